@@ -1,0 +1,63 @@
+#include "common/program.h"
+
+namespace kesp {
+
+void RunPackage(Machine& machine, std::string_view first) {
+  machine.chain = ChainState{};
+  std::string next(first);
+  for (;;) {
+    const auto entry = machine.programs.find(next);
+    if (entry == machine.programs.end()) throw RunTimeError(error_number::kFileNotFound, "no program " + next);
+    std::unique_ptr<Program> program = entry->second(machine);
+    try {
+      program->Run();
+      return;
+    } catch (const HandOverRequest& request) {
+      next = request.program;
+    } catch (const EndOfRun&) {
+      return;
+    }
+  }
+}
+
+ProgramBase::ProgramBase(Machine& machine, std::string programName, HandlerVariant variant)
+    : machine(machine),
+      console(machine.console),
+      chain(machine.chain),
+      screen(machine.console),
+      windows(screen),
+      ProgramName(std::move(programName)),
+      errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {
+        if (variant == HandlerVariant::ShellFull) throw EndOfRun{};  // the shell ends at once
+        ReturnToShell();
+      }) {}
+
+void ProgramBase::StartProgram() {
+  errors.Run(kMainSection, [this] { ReadControlRecord(console, chain, scheme, currentFileName); });
+}
+
+void ProgramBase::HandOver(std::string_view programName) {
+  if (!machine.programs.contains(programName))
+    throw RunTimeError(error_number::kFileNotFound, "no program " + std::string(programName));
+  throw HandOverRequest{std::string(programName)};
+}
+
+void ProgramBase::ReturnToShell() {
+  chain.ReturnFlag = kTrue;
+  HandOver("KESPMENU");
+}
+
+void DemonstrationProgram::Run() {
+  StartProgram();
+  errors.Run(kMainSection, [this] {
+    for (const Demonstration& demonstration : Demonstrations()) {
+      if (chain.RequestCode == demonstration.requestCode) {
+        demonstration.show();
+        break;
+      }
+    }
+    ReturnToShell();
+  });
+}
+
+}  // namespace kesp

@@ -1,0 +1,90 @@
+#pragma once
+// A program of the package and what it runs on. Each program is an object
+// built when it starts and destroyed when it hands over; only the machine
+// (the console and the chained state) outlives it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/chain_state.h"
+#include "common/control_file.h"
+#include "common/error_handler.h"
+#include "common/printer.h"
+#include "common/program_end.h"
+#include "screen/text_screen.h"
+#include "toolkit/windomgr.h"
+
+namespace kesp {
+
+class Program {
+ public:
+  virtual ~Program() = default;
+  // Runs the program until it hands over (HandOverRequest) or ends the run
+  // (EndOfRun, or returning).
+  virtual void Run() = 0;
+};
+
+struct Machine;
+using ProgramFactory = std::function<std::unique_ptr<Program>(Machine&)>;
+using ProgramRegistry = std::map<std::string, ProgramFactory, std::less<>>;
+
+// What stays from one program to the next.
+struct Machine {
+  Console& console;
+  Printer& printer;
+  const ProgramRegistry& programs;
+  ChainState chain;
+};
+
+// Starts `first` with a zeroed chained state and runs program after program
+// until the run ends. A start program the registry does not hold is a
+// RunTimeError (53).
+void RunPackage(Machine& machine, std::string_view first);
+
+// What every program of the package carries: its own display state, window
+// levels, colour scheme and error handler, and the common start-up.
+class ProgramBase : public Program {
+ protected:
+  ProgramBase(Machine& machine, std::string programName, HandlerVariant variant);
+
+  // Installs the error handler, names the program and reads the control record.
+  void StartProgram();
+
+  // Ends this program and starts the named one. A name the package does not
+  // know is a RunTimeError, reported by this program's error handler.
+  [[noreturn]] void HandOver(std::string_view programName);
+  [[noreturn]] void ReturnToShell();
+
+  Machine& machine;
+  Console& console;
+  ChainState& chain;
+  TextScreen screen;
+  WINDOMGR windows;
+  ColourScheme scheme;
+  CurrentFileName currentFileName;
+  std::string ProgramName;
+  ErrorHandler errors;
+};
+
+// The section that the control-file reader and everything after it form.
+inline constexpr int kMainSection = 20000;
+
+// The three demonstration programs: start-up, then the first demonstration
+// whose request code matches, then back to the shell.
+class DemonstrationProgram : public ProgramBase {
+ protected:
+  struct Demonstration {
+    std::string_view requestCode;
+    std::function<void()> show;
+  };
+  DemonstrationProgram(Machine& machine, std::string programName) : ProgramBase(machine, std::move(programName), HandlerVariant::Full) {}
+  virtual std::vector<Demonstration> Demonstrations() = 0;
+
+ public:
+  void Run() final;
+};
+
+}  // namespace kesp

@@ -1,0 +1,10 @@
+#include "package/programs.h"
+
+namespace kesp {
+
+const ProgramRegistry& PackagePrograms() {
+  static const ProgramRegistry programs = {};
+  return programs;
+}
+
+}  // namespace kesp

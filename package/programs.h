@@ -1,0 +1,9 @@
+#pragma once
+#include "common/program.h"
+
+namespace kesp {
+
+// The programs of the package, by the names hand-overs use.
+const ProgramRegistry& PackagePrograms();
+
+}  // namespace kesp

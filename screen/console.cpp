@@ -1,0 +1,110 @@
+#include "screen/console.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace kesp {
+namespace {
+bool OnScreen(int row, int col) { return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenColumns; }
+int Index(int row, int col) { return (row - 1) * kScreenColumns + (col - 1); }
+constexpr std::uint8_t kBlank = 0x20;
+}  // namespace
+
+int RoundWhole(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+Console::Console(TerminalBackend& backend) : backend_(backend), monochrome_(backend.Monochrome()) {
+  cells_.fill(MakeCell(kBlank, 7));
+}
+
+Cell Console::At(int row, int col) const {
+  return OnScreen(row, col) ? cells_[Index(row, col)] : MakeCell(kBlank, 7);
+}
+
+void Console::Put(int row, int col, Cell cell) {
+  assert(OnScreen(row, col));
+  if (OnScreen(row, col)) cells_[Index(row, col)] = cell;
+}
+
+void Console::Locate(int row, int col) {
+  assert(OnScreen(row, col));
+  if (!OnScreen(row, col)) return;
+  row_ = row;
+  col_ = col;
+  wrapPending_ = false;
+}
+
+void Console::SetColours(int fg, int bg) {
+  fg_ = fg;
+  bg_ = bg;
+}
+
+void Console::SetColours(int fg, int bg, int border) {
+  SetColours(fg, bg);
+  border_ = border;
+}
+
+void Console::ScrollUp() {
+  const Cell blank = MakeCell(kBlank, CurrentAttribute());
+  std::copy(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenColumns, cells_.end(), blank);
+}
+
+void Console::AdvanceLine() {
+  col_ = 1;
+  wrapPending_ = false;
+  if (row_ < kScreenRows) {
+    ++row_;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Console::Print(std::string_view text, bool lineEnd) {
+  for (const char c : text) {
+    if (wrapPending_) AdvanceLine();
+    Put(row_, col_, MakeCell(static_cast<std::uint8_t>(c), CurrentAttribute()));
+    if (col_ < kScreenColumns) {
+      ++col_;
+    } else if (row_ < kScreenRows) {
+      AdvanceLine();
+    } else {
+      wrapPending_ = true;  // the last cell of the screen: no scroll yet
+    }
+  }
+  if (lineEnd) AdvanceLine();
+}
+
+void Console::ClearScreen() {
+  cells_.fill(MakeCell(kBlank, CurrentAttribute()));
+  row_ = col_ = 1;
+  wrapPending_ = false;
+}
+
+void Console::Bell() { backend_.Bell(); }
+
+Key Console::WaitKey() {
+  if (queue_.empty()) {
+    backend_.Present(*this);
+    backend_.WaitForKeys(*this, queue_);
+  }
+  const Key key = queue_.front();
+  queue_.pop_front();
+  return key;
+}
+
+std::optional<Key> Console::ReadKey() {
+  if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
+  if (queue_.empty()) return std::nullopt;
+  const Key key = queue_.front();
+  queue_.pop_front();
+  return key;
+}
+
+void Console::FlushKeys() {
+  backend_.TakeArrivedKeys(queue_);
+  queue_.clear();
+}
+
+void Console::Present() { backend_.Present(*this); }
+
+}  // namespace kesp

@@ -1,0 +1,101 @@
+#pragma once
+// The console: what the PC's display and keyboard held. A 25 x 80 store of
+// 16-bit cells (low byte character, high byte attribute), the cursor, the
+// current text colours, the monochrome flag and the type-ahead queue. The
+// ordinary text output is implemented once, here, on the cell store.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "screen/backend.h"
+#include "screen/key.h"
+
+namespace kesp {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenCells = kScreenRows * kScreenColumns;
+
+using Cell = std::uint16_t;
+constexpr Cell MakeCell(std::uint8_t ch, std::uint8_t attr) { return static_cast<Cell>(ch | (attr << 8)); }
+constexpr std::uint8_t CellChar(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
+constexpr std::uint8_t CellAttr(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }
+
+// The attribute byte the console uses for a foreground 0-31 (16-31 blinking)
+// on a background (only its colour modulo 8 shows).
+constexpr std::uint8_t ColourAttribute(int fg, int bg) {
+  return static_cast<std::uint8_t>((fg & 15) | ((bg & 7) << 4) | ((fg & 16) ? 0x80 : 0));
+}
+
+class Console {
+ public:
+  explicit Console(TerminalBackend& backend);
+
+  // --- cell store ---------------------------------------------------------
+  // Rows and columns are 1-based. Reads outside the screen give a blank; writes
+  // outside it are ignored (and caught by an assertion in a debug build).
+  Cell At(int row, int col) const;
+  void Put(int row, int col, Cell cell);
+  const std::array<Cell, kScreenCells>& Cells() const { return cells_; }
+
+  int TextWidth() const { return kScreenColumns; }
+  void SetTextWidth80() {}  // the only width the package uses; the store is always 80 wide
+
+  // --- cursor -------------------------------------------------------------
+  void Locate(int row, int col);
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return col_; }
+  void ShowCursor(bool shown) { cursorShown_ = shown; }
+  bool CursorShown() const { return cursorShown_; }
+
+  // --- colours ------------------------------------------------------------
+  void SetColours(int fg, int bg);
+  void SetColours(int fg, int bg, int border);
+  int Foreground() const { return fg_; }
+  int Background() const { return bg_; }
+  int Border() const { return border_; }
+  std::uint8_t CurrentAttribute() const { return ColourAttribute(fg_, bg_); }
+  bool Monochrome() const { return monochrome_; }
+
+  // --- ordinary text output ------------------------------------------------
+  // Writes the characters at the cursor in the current colours; a line end
+  // moves to column 1 of the next row. Writing into row 25, column 80 never
+  // scrolls: only a further character or line end does.
+  void Print(std::string_view text, bool lineEnd = false);
+  void ClearScreen();
+  void Bell();
+
+  // --- keyboard -----------------------------------------------------------
+  // Blocks until a key is available and takes it (the screen is brought up
+  // to date first).
+  Key WaitKey();
+  // Takes a key that has already arrived, if any.
+  std::optional<Key> ReadKey();
+  // Discards every key typed so far.
+  void FlushKeys();
+  // Puts keys into the type-ahead queue as if they had been typed already.
+  void TypeAhead(Key key) { queue_.push_back(key); }
+
+  // Brings the terminal up to date now (before long work such as printing).
+  void Present();
+
+ private:
+  void ScrollUp();
+  void AdvanceLine();
+
+  TerminalBackend& backend_;
+  std::array<Cell, kScreenCells> cells_{};
+  int row_ = 1, col_ = 1;
+  bool wrapPending_ = false;  // a character was written into row 25, column 80
+  bool cursorShown_ = true;
+  int fg_ = 7, bg_ = 0, border_ = 0;
+  bool monochrome_;
+  std::deque<Key> queue_;
+};
+
+// BASIC's rounding of a number to a whole number: halves go to the even neighbour.
+int RoundWhole(double value);
+
+}  // namespace kesp

@@ -1,0 +1,42 @@
+#pragma once
+// The back end for tests: keys come from a script, one for each wait. When
+// the script has run out while a program waits for a key, the run ends with
+// ScriptEnded, so a test drives a program to a point and then reads cells.
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "screen/backend.h"
+
+namespace kesp {
+
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("the key script has run out") {}
+};
+
+class HeadlessBackend : public TerminalBackend {
+ public:
+  explicit HeadlessBackend(bool monochrome = false) : monochrome_(monochrome) {}
+
+  void Script(std::initializer_list<Key> keys) { script_.insert(script_.end(), keys); }
+  void Script(Key key) { script_.push_back(key); }
+  void ScriptText(std::string_view text);
+  bool ScriptDone() const { return script_.empty(); }
+
+  int Bells() const { return bells_; }
+  int Presents() const { return presents_; }
+
+  bool Monochrome() const override { return monochrome_; }
+  void Present(const Console&) override { ++presents_; }
+  void WaitForKeys(const Console&, std::deque<Key>& queue) override;
+  void TakeArrivedKeys(std::deque<Key>&) override {}
+  void Bell() override { ++bells_; }
+
+ private:
+  bool monochrome_;
+  std::deque<Key> script_;
+  int bells_ = 0;
+  int presents_ = 0;
+};
+
+}  // namespace kesp

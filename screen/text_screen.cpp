@@ -1,0 +1,126 @@
+#include "screen/text_screen.h"
+
+#include <cassert>
+
+namespace kesp {
+namespace {
+constexpr std::uint8_t kBlank = 0x20;
+int LowByte(int value) { return value & 0xFF; }
+
+struct BoxCharacters {
+  std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
+};
+
+BoxCharacters BoxStyle(int style) {
+  switch (LowByte(style)) {
+    case 1: return {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9};
+    case 2: return {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC};
+    case 3: return {0xCD, 0xB3, 0xD5, 0xB8, 0xD4, 0xBE};
+    case 4: return {0xC4, 0xBA, 0xD6, 0xB7, 0xD3, 0xBD};
+    default: {
+      const auto c = static_cast<std::uint8_t>(LowByte(style));
+      return {c, c, c, c, c, c};
+    }
+  }
+}
+}  // namespace
+
+std::int16_t RegionCells(int top, int left, int bottom, int right) {
+  return static_cast<std::int16_t>(LowByte(bottom - top + 1) * LowByte(right - left + 1));
+}
+
+int TextScreen::DetectAdapter() {
+  if (state_.displayClass != 0) return state_.displayClass;
+  state_.location = 1;
+  state_.pacing = 0;
+  state_.displayClass = console_.Monochrome() ? kMonochromeAdapter : kVgaColour;
+  return state_.displayClass;
+}
+
+void TextScreen::EnsureDetected() {
+  if (state_.location == 0) DetectAdapter();
+}
+
+void TextScreen::Store(int row, int col, std::uint8_t ch, int attribute) {
+  const std::uint8_t attr =
+      LowByte(attribute) == kKeepAttribute ? CellAttr(console_.At(row, col)) : static_cast<std::uint8_t>(attribute);
+  console_.Put(row, col, MakeCell(ch, attr));
+}
+
+void TextScreen::WriteLine(int row, int col, std::string_view text, int start, int width, int attribute) {
+  const int end = start - 1 + width;
+  int p = start - 1;
+  int c = col;
+  while (p < static_cast<int>(text.size()) && p < end) {
+    Store(row, c++, p >= 0 ? static_cast<std::uint8_t>(text[p]) : kBlank, attribute);
+    ++p;
+  }
+  while (p < end) {
+    Store(row, c++, kBlank, attribute);
+    ++p;
+  }
+}
+
+template <class Lines>
+void TextScreen::WriteBlock(const Lines& lines, int rows, int start, int width, int attribute) {
+  EnsureDetected();
+  const int top = console_.CursorRow(), left = console_.CursorColumn();
+  const int count = LowByte(rows);
+  assert(static_cast<std::size_t>(count) <= lines.size());
+  for (int i = 0; i < count && static_cast<std::size_t>(i) < lines.size(); ++i) {
+    WriteLine(top + i, left, lines[i], start, width, attribute);
+  }
+}
+
+void TextScreen::WriteLines(std::span<const std::string_view> lines, int rows, int start, int width,
+                            int attribute) {
+  WriteBlock(lines, rows, start, width, attribute);
+}
+
+void TextScreen::WriteLines(std::span<const std::string> lines, int rows, int start, int width, int attribute) {
+  WriteBlock(lines, rows, start, width, attribute);
+}
+
+void TextScreen::DrawBox(int top, int left, int bottom, int right, int style, int attribute, int /*page*/) {
+  const BoxCharacters box = BoxStyle(style);
+  Store(top, left, box.topLeft, attribute);
+  for (int c = left + 1; c < right; ++c) Store(top, c, box.horizontal, attribute);
+  Store(top, right, box.topRight, attribute);
+  for (int r = top + 1; r < bottom; ++r) {
+    Store(r, left, box.vertical, attribute);
+    Store(r, right, box.vertical, attribute);
+  }
+  Store(bottom, left, box.bottomLeft, attribute);
+  for (int c = left + 1; c < right; ++c) Store(bottom, c, box.horizontal, attribute);
+  Store(bottom, right, box.bottomRight, attribute);
+}
+
+void TextScreen::PaintRegion(int top, int left, int bottom, int right, int attribute, int /*page*/) {
+  EnsureDetected();
+  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) Store(top + r, left + c, kBlank, attribute);
+}
+
+void TextScreen::SaveRegion(int top, int left, int bottom, int right, std::span<Cell> buffer, int /*page*/) {
+  EnsureDetected();
+  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
+  assert(buffer.size() >= static_cast<std::size_t>(rows * cols));
+  std::size_t i = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols && i < buffer.size(); ++c) buffer[i++] = console_.At(top + r, left + c);
+}
+
+void TextScreen::RestoreRegion(int top, int left, int bottom, int right, std::span<const Cell> buffer,
+                               int /*page*/) {
+  EnsureDetected();
+  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
+  assert(buffer.size() >= static_cast<std::size_t>(rows * cols));
+  std::size_t i = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols && i < buffer.size(); ++c) console_.Put(top + r, left + c, buffer[i++]);
+}
+
+void TextScreen::FlushKeyboard() { console_.FlushKeys(); }
+
+}  // namespace kesp

@@ -1,0 +1,74 @@
+#include "screen/console.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/headless_backend.h"
+#include "tests/support/screen_text.h"
+
+namespace kesp {
+namespace {
+using test::RowText;
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  HeadlessBackend backend;
+  Console console{backend};
+};
+
+TEST_F(ConsoleTest, PrintWritesInCurrentColoursAndLineEndMovesDown) {
+  console.SetColours(15, 1, 4);
+  console.Locate(3, 79);
+  console.Print("abc");
+  EXPECT_EQ(RowText(console, 3, 79, 2), "ab");
+  EXPECT_EQ(console.At(4, 1), MakeCell('c', 0x1F));  // wrapped to the next row
+  console.Print("", true);
+  EXPECT_EQ(console.CursorRow(), 5);
+  EXPECT_EQ(console.CursorColumn(), 1);
+  EXPECT_EQ(console.Border(), 4);
+}
+
+TEST_F(ConsoleTest, WritingTheLastCellNeverScrolls) {
+  console.Locate(1, 1);
+  console.Print("top");
+  console.Locate(25, 1);
+  console.Print(std::string(80, '='));
+  EXPECT_EQ(RowText(console, 1, 1, 3), "top");
+  EXPECT_EQ(RowText(console, 25), std::string(80, '='));
+  console.Print("x");  // only a further character scrolls
+  EXPECT_EQ(RowText(console, 24), std::string(80, '='));
+  EXPECT_EQ(RowText(console, 25, 1, 2), "x ");
+}
+
+TEST_F(ConsoleTest, ColoursBeyondTheBasicRangeFollowTheAttributeRules) {
+  EXPECT_EQ(ColourAttribute(15, 1), 0x1F);
+  EXPECT_EQ(ColourAttribute(28, 1), 0x9C);  // 16-31 blink
+  EXPECT_EQ(ColourAttribute(1, 15), 0x71);  // a background above 7 shows modulo 8, no blink
+}
+
+TEST_F(ConsoleTest, ClearScreenBlanksInCurrentBackgroundAndHomesCursor) {
+  console.SetColours(7, 1);
+  console.Locate(10, 10);
+  console.Print("junk");
+  console.ClearScreen();
+  EXPECT_EQ(console.At(10, 10), MakeCell(' ', 0x17));
+  EXPECT_EQ(console.CursorRow(), 1);
+}
+
+TEST_F(ConsoleTest, WaitKeyTakesTypeAheadFirstAndPresentsBeforeBlocking) {
+  console.TypeAhead(keys::Esc);
+  backend.Script({keys::Down});
+  EXPECT_EQ(console.WaitKey(), keys::Esc);
+  EXPECT_EQ(backend.Presents(), 0);
+  EXPECT_EQ(console.WaitKey(), keys::Down);
+  EXPECT_EQ(backend.Presents(), 1);
+  EXPECT_THROW(console.WaitKey(), ScriptEnded);
+}
+
+TEST(RoundWholeTest, HalvesGoToEven) {
+  EXPECT_EQ(RoundWhole(0.5), 0);
+  EXPECT_EQ(RoundWhole(1.5), 2);
+  EXPECT_EQ(RoundWhole(2.4), 2);
+}
+
+}  // namespace
+}  // namespace kesp

@@ -1,0 +1,17 @@
+#include "tests/support/screen_text.h"
+
+namespace kesp::test {
+
+std::string RowText(const Console& console, int row, int col, int length) {
+  std::string text;
+  for (int c = col; c < col + length; ++c) text += static_cast<char>(CellChar(console.At(row, c)));
+  return text;
+}
+
+bool AllAttr(const Console& console, int row, int col, int length, int attr) {
+  for (int c = col; c < col + length; ++c)
+    if (CellAttr(console.At(row, c)) != attr) return false;
+  return true;
+}
+
+}  // namespace kesp::test

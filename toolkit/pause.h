@@ -1,0 +1,22 @@
+#pragma once
+// The two pause prompts of the error handlers: a marker word in invisible
+// colours at the cursor, then a wait for Return (PAUSER) or Return or Esc (PAUESC).
+#include "screen/text_screen.h"
+#include "toolkit/colours.h"
+
+namespace kesp {
+
+struct PauescResult {
+  int EscPressed = 0;     // true -1, false 0
+  int ReturnPressed = 0;
+};
+
+void PAUSER(TextScreen& screen, const ConsoleColours& colours);
+
+// Keys typed before the call count.
+PauescResult PAUESC(TextScreen& screen, const ConsoleColours& colours);
+
+// The shell's copy: writes " Pauesc" and empties the type-ahead queue before reading.
+PauescResult ShellPAUESC(TextScreen& screen, const ConsoleColours& colours);
+
+}  // namespace kesp
