@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/canned_screen.h"
 #include "common/chain_state.h"
 #include "common/control_file.h"
 #include "common/error_handler.h"
@@ -80,8 +81,11 @@ class DemonstrationProgram : public ProgramBase {
     std::string_view requestCode;
     std::function<void()> show;
   };
-  DemonstrationProgram(Machine& machine, std::string programName) : ProgramBase(machine, std::move(programName), HandlerVariant::Full) {}
+  DemonstrationProgram(Machine& machine, std::string programName)
+      : ProgramBase(machine, std::move(programName), HandlerVariant::Full), canned(screen, windows, scheme, chain) {}
   virtual std::vector<Demonstration> Demonstrations() = 0;
+
+  CannedScreens canned;
 
  public:
   void Run() final;

@@ -22,9 +22,10 @@ inline void SetConsoleColours(Console& console, const ConsoleColours& colours) {
                      RoundWhole(colours.Border));
 }
 
-// The reverse pair of the bar menus: Background on Foreground.
+// The reverse pair of the bar menus: Background on Foreground, with Border.
 inline void SetReverseColours(Console& console, const ConsoleColours& colours) {
-  console.SetColours(RoundWhole(colours.Background), RoundWhole(colours.Foreground));
+  console.SetColours(RoundWhole(colours.Background), RoundWhole(colours.Foreground),
+                     RoundWhole(colours.Border));
 }
 
 }  // namespace kesp

@@ -1,0 +1,69 @@
+#pragma once
+// The canned screens of the demonstration programs: a whole prepared screen
+// written at once, framed, and explained by a help window that the user can
+// dismiss and call back.
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/control_file.h"
+#include "screen/text_screen.h"
+#include "toolkit/colours.h"
+#include "toolkit/windomgr.h"
+
+namespace kesp {
+
+inline constexpr int kImageRows = 24;
+
+// Rows 1 to 24 of a screen (element 0 is row 1), each padded to 80 cells.
+using ScreenImage = std::array<std::string, kImageRows>;
+
+// A text at its screen position.
+struct TextAt {
+  int row, col;
+  std::string_view text;
+};
+
+// A screen built from texts at their positions; everything else is blank.
+ScreenImage MakeScreenImage(std::span<const TextAt> texts);
+inline ScreenImage MakeScreenImage(std::initializer_list<TextAt> texts) {
+  return MakeScreenImage(std::span<const TextAt>(texts.begin(), texts.size()));
+}
+
+// The lines of a help window: each with two leading blanks, padded to the text width.
+std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth);
+inline std::vector<std::string> HelpText(std::initializer_list<std::string_view> lines, int textWidth) {
+  return HelpText(std::span<const std::string_view>(lines.begin(), lines.size()), textWidth);
+}
+
+// The rectangle whose inside the text fills exactly: bottom row 23, top row
+// 22 minus the number of lines, right column left + text width + 1.
+ScreenRegion HelpWindowRegion(int leftColumn, int textWidth, int lines);
+
+class CannedScreens {
+ public:
+  CannedScreens(TextScreen& screen, WINDOMGR& windows, const ColourScheme& scheme, const ConsoleColours& colours)
+      : screen_(screen), windows_(windows), scheme_(scheme), colours_(colours) {}
+
+  void ShowScreen(const ScreenImage& image);
+  void DrawScreenFrame(bool withSeparator);
+  // Waits for a key and returns the escape flag: true (-1) for Esc.
+  int WaitKey();
+  // Help window shown: Esc ends the screen, any other key removes the window;
+  // window removed: any key brings it back.
+  void RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText);
+
+  int EscapeFlag() const { return escapeFlag_; }
+
+ private:
+  TextScreen& screen_;
+  WINDOMGR& windows_;
+  const ColourScheme& scheme_;
+  const ConsoleColours& colours_;
+  int escapeFlag_ = 0;
+};
+
+}  // namespace kesp

@@ -1,0 +1,164 @@
+#include "toolkit/bar_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/headless_backend.h"
+#include "tests/support/screen_text.h"
+
+namespace kesp {
+namespace {
+using test::AllAttr;
+using test::RowText;
+
+constexpr int kNormal = 0x1F;     // 15 on 1
+constexpr int kHighlight = 0x71;  // 1 on 15 shows as 1 on 7
+
+// Seven entries from index 1, and two empty ones after them.
+const std::vector<std::string> kItems = {"",           "  Estimating           ", "  Display              ",
+                                         "  Print                ", "  KPD                  ",
+                                         "  Setup                ", "  Help                 ",
+                                         "  Exit System          ", "", ""};
+
+class BarMenuTest : public ::testing::Test {
+ protected:
+  BarMenuTest() {
+    console.SetColours(15, 1, 4);
+    console.Locate(6, 10);
+  }
+  int Shell(std::initializer_list<Key> script, int keep = 0, int start = 0) {
+    backend.Script(script);
+    int choice = -5;
+    TOLBBAR1(console, colours, kItems, choice, 23, keep, start);
+    return choice;
+  }
+  // The entry shown highlighted (0 when none is).
+  int Highlighted() const {
+    int found = 0;
+    for (int entry = 1; entry <= 7; ++entry)
+      if (AllAttr(console, 6 + entry, 11, 23, kHighlight)) found = entry;
+    return found;
+  }
+
+  HeadlessBackend backend;
+  Console console{backend};
+  ConsoleColours colours{15, 1, 4};
+};
+
+struct ShellCase {
+  std::vector<Key> keys;
+  int keep, start;
+  int choice;
+};
+
+class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
+  const ShellCase& c = GetParam();
+  for (const Key k : c.keys) backend.Script(k);
+  int choice = -5;
+  TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
+  EXPECT_EQ(choice, c.choice);
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+std::vector<ShellCase> ShellCases() {
+  std::vector<ShellCase> cases = {
+      {{keys::Enter}, 0, 0, 1},
+      {{keys::Esc}, 0, 0, 0},
+      {{keys::AltH}, 0, 0, 99},
+      {{keys::Up, keys::Enter}, 0, 0, 7},             // wraps from 1 to N
+      {{keys::End, keys::Down, keys::Enter}, 0, 0, 1},  // and from N to 1
+      {{keys::Down, keys::Down, keys::Home, keys::Enter}, 0, 0, 1},
+      {{keys::End, keys::Enter}, 0, 0, 7},
+      {{Key::Char('1'), Key::Char('7'), Key::Char('z'), keys::Left, keys::F(1), keys::Enter}, 0, 0, 1},
+      {{keys::Enter}, -1, 4, 4},
+      {{keys::Enter}, -1, 0, 1},
+      {{keys::Enter}, 0, 4, 1},
+      {{keys::Down, keys::Enter}, -1, 7, 7 % 7 + 1},
+  };
+  const std::string letters = "EDPNSHX";
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const int code = 91 + static_cast<int>(i);
+    cases.push_back({{keys::Down, Key::Char(static_cast<std::uint8_t>(letters[i]))}, 0, 0, code});
+    cases.push_back({{Key::Char(static_cast<std::uint8_t>(letters[i] + 32))}, 0, 0, code});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyTable, ::testing::ValuesIn(ShellCases()));
+
+TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
+  EXPECT_EQ(Shell({keys::Down, keys::Down, keys::Enter}), 3);
+  EXPECT_EQ(RowText(console, 6, 10, 25), "\xC9" + std::string(23, '\xCD') + "\xBB");
+  EXPECT_EQ(RowText(console, 7, 10, 25), "\xBA  Estimating           \xBA");
+  EXPECT_EQ(RowText(console, 14, 10, 25), "\xC8" + std::string(23, '\xCD') + "\xBC");
+  EXPECT_EQ(RowText(console, 15, 10, 1), " ");  // seven entries, not nine
+  EXPECT_EQ(Highlighted(), 3);
+  EXPECT_TRUE(AllAttr(console, 7, 11, 23, kNormal));
+  EXPECT_EQ(console.CurrentAttribute(), kNormal);
+  EXPECT_EQ(console.CursorRow(), 9);
+  EXPECT_EQ(console.CursorColumn(), 14);
+}
+
+TEST_F(BarMenuTest, EntriesAreCutToTheWidth) {
+  backend.Script({keys::Enter});
+  int choice = 0;
+  TOLBBAR1(console, colours, kItems, choice, 22, 0, 0);
+  EXPECT_EQ(RowText(console, 7, 10, 24), "\xBA  Estimating          \xBA");
+  EXPECT_TRUE(AllAttr(console, 7, 11, 22, kHighlight));
+  EXPECT_EQ(test::AttrAt(console, 7, 33), kNormal);
+}
+
+TEST_F(BarMenuTest, Bar1DrawsBoxAndEscReturnsZeroFromTheLastEntry) {
+  const std::vector<std::string> items = {"", "  ONE", "  TWO", "  RETURN TO MAIN MENU"};
+  backend.Script({keys::End, keys::Esc});
+  int choice = 9;
+  BAR1(console, colours, items, choice, 22, 0, 3);
+  EXPECT_EQ(choice, 0);
+  EXPECT_EQ(RowText(console, 8, 10, 24), "\xBA  TWO                 \xBA");
+  EXPECT_TRUE(AllAttr(console, 9, 11, 22, kHighlight));  // the highlight stays on screen
+  EXPECT_TRUE(AllAttr(console, 7, 11, 22, kNormal));
+}
+
+struct TutorialCase {
+  std::vector<Key> keys;
+  int keep, start;
+  int choice;
+};
+
+class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
+  const std::vector<std::string> items = {"", "  A", "  B", "  C", "  D", ""};
+  for (const Key k : GetParam().keys) backend.Script(k);
+  int choice = -5;
+  BAR1(console, colours, items, choice, 10, GetParam().keep, GetParam().start);
+  EXPECT_EQ(choice, GetParam().choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
+                         ::testing::Values(TutorialCase{{keys::Enter}, 0, 3, 1}, TutorialCase{{keys::Enter}, -1, 3, 3},
+                                           TutorialCase{{keys::Up, keys::Enter}, 0, 0, 4},
+                                           TutorialCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
+                                           TutorialCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
+                                           TutorialCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
+                                           TutorialCase{{keys::Esc}, -1, 4, 0}));
+
+TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
+  const std::vector<std::string> items = {"", "Colour", "Monochrome"};
+  console.Locate(14, 30);
+  backend.Script({keys::Down, keys::Enter});
+  int choice = 2;
+  BAR2(console, colours, items, choice, 12);
+  EXPECT_EQ(choice, 1);
+  EXPECT_EQ(RowText(console, 14, 30, 14), std::string(14, ' '));
+  EXPECT_EQ(RowText(console, 15, 31, 12), "Colour      ");  // blank-filled highlight
+  EXPECT_TRUE(AllAttr(console, 15, 31, 12, kHighlight));
+  EXPECT_TRUE(AllAttr(console, 16, 31, 12, kNormal));
+  EXPECT_EQ(console.CurrentAttribute(), kNormal);
+}
+
+}  // namespace
+}  // namespace kesp

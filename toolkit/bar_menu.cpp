@@ -1,0 +1,143 @@
+#include "toolkit/bar_menu.h"
+
+#include <cassert>
+#include <cctype>
+#include <string_view>
+
+#include "toolkit/box_characters.h"
+
+namespace kesp {
+namespace {
+
+// The letters of the shell's hot keys, in the order of their codes 91 to 97.
+constexpr std::string_view kHotKeyLetters = "EDPNSHX";
+
+// Where a menu stands and what it shows.
+struct Menu {
+  Console& console;
+  MenuItems items;
+  int last;  // the last entry shown
+  int row, col;
+  int width;
+};
+
+Menu StartMenu(Console& console, MenuItems items, int width) {
+  int last = static_cast<int>(items.size()) - 1;
+  while (last > 0 && items[static_cast<std::size_t>(last)].empty()) --last;
+  assert(last >= 1);
+  return {console, items, last, console.CursorRow(), console.CursorColumn(), width};
+}
+
+// The first `width` characters of an entry, blank-filled to `width`.
+std::string Shown(const Menu& menu, int entry) {
+  std::string text = menu.items[static_cast<std::size_t>(entry)].substr(0, static_cast<std::size_t>(menu.width));
+  text.resize(static_cast<std::size_t>(menu.width), ' ');
+  return text;
+}
+
+// The box around the entries, in the current colours; the cursor ends after its last corner.
+void DrawBox(const Menu& menu) {
+  Console& console = menu.console;
+  const std::string run = box::HorizontalRun(menu.width);
+  console.Locate(menu.row, menu.col);
+  console.Print(std::string(box::kTopLeft) + run + std::string(box::kTopRight));
+  for (int i = 1; i <= menu.last; ++i) {
+    console.Locate(menu.row + i, menu.col);
+    console.Print(std::string(box::kVertical) + Shown(menu, i) + std::string(box::kVertical));
+  }
+  console.Locate(menu.row + menu.last + 1, menu.col);
+  console.Print(std::string(box::kBottomLeft) + run + std::string(box::kBottomRight));
+}
+
+void ShowEntry(const Menu& menu, int entry) {
+  menu.console.Locate(menu.row + entry, menu.col + 1);
+  menu.console.Print(Shown(menu, entry));
+}
+
+// The entry a moving key leads to; other keys stay where they are.
+int Moved(Key key, int entry, int last) {
+  if (!key.IsExtended()) return entry;
+  switch (key.scan) {
+    case keys::kUp: return entry > 1 ? entry - 1 : last;
+    case keys::kDown: return entry < last ? entry + 1 : 1;
+    case keys::kHome: return 1;
+    case keys::kEnd: return last;
+    default: return entry;
+  }
+}
+
+// An entry number the caller guarantees, kept on the menu in any build.
+int ValidEntry(int entry, int last) {
+  assert(entry >= 1 && entry <= last);
+  return entry >= 1 && entry <= last ? entry : 1;
+}
+
+// The highlight loop of BAR1 and BAR2: Enter keeps Choice, Esc gives 0.
+void SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int& Choice) {
+  Choice = ValidEntry(Choice, menu.last);
+  for (;;) {
+    SetReverseColours(menu.console, colours);
+    ShowEntry(menu, Choice);
+    SetConsoleColours(menu.console, colours);
+    const Key key = menu.console.WaitKey();
+    if (key.IsChar(keys::kEnter)) return;
+    if (key.IsChar(keys::kEsc)) {
+      Choice = 0;
+      return;
+    }
+    ShowEntry(menu, Choice);
+    Choice = Moved(key, Choice, menu.last);
+  }
+}
+
+// TOLBBAR1's result for a key that ends the menu, or -1.
+int ShellResult(Key key, int entry) {
+  if (key.IsChar(keys::kEnter)) return entry;
+  if (key.IsChar(keys::kEsc)) return menu_result::kEsc;
+  if (key.IsExtended(keys::kAltH)) return menu_result::kAltH;
+  if (!key.IsExtended()) {
+    const auto found = kHotKeyLetters.find(static_cast<char>(std::toupper(key.ch)));
+    if (found != std::string_view::npos) return menu_result::kHotKeyE + static_cast<int>(found);
+  }
+  return -1;
+}
+
+}  // namespace
+
+void TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
+              int KeepChoice, int StartChoice) {
+  const Menu menu = StartMenu(console, items, Width);
+  DrawBox(menu);
+  int entry = KeepChoice != 0 && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
+  const auto redraw = [&] {
+    ShowEntry(menu, entry);
+    console.Locate(menu.row + entry, menu.col + 4);
+  };
+  for (;;) {
+    SetReverseColours(console, colours);
+    redraw();
+    SetConsoleColours(console, colours);
+    const Key key = console.WaitKey();
+    const int result = ShellResult(key, entry);
+    if (result >= 0) {
+      Choice = result;
+      return;
+    }
+    redraw();
+    entry = Moved(key, entry, menu.last);
+  }
+}
+
+void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, int KeepChoice,
+          int StartChoice) {
+  const Menu menu = StartMenu(console, items, Width);
+  DrawBox(menu);
+  Choice = KeepChoice != 0 ? StartChoice : 1;
+  SelectTutorialEntry(menu, colours, Choice);
+}
+
+void BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width) {
+  SelectTutorialEntry(StartMenu(console, items, Width), colours, Choice);
+}
+
+}  // namespace kesp
