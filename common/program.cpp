@@ -4,6 +4,10 @@ namespace kesp {
 
 void RunPackage(Machine& machine, std::string_view first) {
   machine.chain = ChainState{};
+  ContinuePackage(machine, first);
+}
+
+void ContinuePackage(Machine& machine, std::string_view first) {
   std::string next(first);
   for (;;) {
     const auto entry = machine.programs.find(next);

@@ -45,6 +45,9 @@ struct Machine {
 // RunTimeError (53).
 void RunPackage(Machine& machine, std::string_view first);
 
+// The same, keeping the chained state as it is.
+void ContinuePackage(Machine& machine, std::string_view first);
+
 // What every program of the package carries: its own display state, window
 // levels, colour scheme and error handler, and the common start-up.
 class ProgramBase : public Program {
