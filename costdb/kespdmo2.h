@@ -1,0 +1,12 @@
+#pragma once
+// KESPDMO2: the cost database demonstration (maintenance screen, master list
+// on the screen and on paper).
+#include <memory>
+
+#include "common/program.h"
+
+namespace kesp {
+
+std::unique_ptr<Program> MakeKespDmo2(Machine& machine);
+
+}  // namespace kesp

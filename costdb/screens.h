@@ -1,0 +1,29 @@
+#pragma once
+// The canned screens and windows of the cost database demonstration.
+#include <string>
+#include <vector>
+
+#include "common/canned_screen.h"
+
+namespace kesp::costdb {
+
+// A help window (or the print window) and its lines, which fill its inside.
+struct TextWindow {
+  ScreenRegion region;
+  int textWidth;
+  std::vector<std::string> text;
+};
+
+// The Data Base Maintenance screen; shown with the separator frame.
+ScreenImage MaintenanceScreen();
+TextWindow MaintenanceHelp();
+
+// The help window over the master list's screen page.
+TextWindow MasterListHelp();
+
+// The title screen of the printed master list; shown with the separator frame.
+ScreenImage ReportTitleScreen();
+// The window from which the master list is printed.
+TextWindow PrintWindow();
+
+}  // namespace kesp::costdb
