@@ -1,0 +1,49 @@
+#pragma once
+// The shell's eleven help windows: the general help and the ten windows that
+// explain product functions the demonstration does not show live.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/text_screen.h"
+#include "shell/padded_text.h"
+
+namespace kesp::shell {
+
+enum class HelpWindowName {
+  General,
+  CopyAnEstimate,
+  RuleOfThumbEstimate,
+  DeleteRangeOfCostItems,
+  LoadKpdDatabase,
+  GlobalUpdateOfDatabase,
+  SetCompanyNameAndAddress,
+  SetPrinterAndColor,
+  SetProfitPercent,
+  InitializeSystem,
+  RebuildDataFiles,
+};
+
+// Where the shell goes once the window has been removed.
+enum class FollowUp {
+  MainMenu,      // the general help: MenuId "15", the main menu drawn afresh
+  EstimateMenu,  // the Estimate Menu's windows: that menu again
+  ReEntry,       // the System Setup and KPD Database windows: the shell's re-entry point
+};
+
+struct HelpWindow {
+  HelpWindowName name;
+  ScreenRegion rectangle;  // of the frame
+  int textWidth;
+  LeadingBlanks title;  // empty text: no title line
+  std::vector<std::string_view> text;  // each shown after two blanks; "" is a blank row
+  FollowUp followUp;
+};
+
+const HelpWindow& Window(HelpWindowName name);
+
+// The window's HelpLines, each padded to its text width: the title line and a
+// blank row (when it has a title), the text, a blank row and the closing prompt.
+std::vector<std::string> HelpLines(const HelpWindow& window);
+
+}  // namespace kesp::shell

@@ -1,0 +1,198 @@
+#include "shell/kespmenu.h"
+
+#include <span>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "shell/help_windows.h"
+#include "shell/menus.h"
+#include "shell/screen_texts.h"
+#include "shell/shell_screen.h"
+#include "toolkit/bar_menu.h"
+
+namespace kesp {
+namespace {
+
+using shell::HelpWindowName;
+using shell::MenuName;
+using shell::ShellMenu;
+
+constexpr int kActivePage = -1;
+// A hot-key code less this is the number of its main-menu entry.
+constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
+
+class KespMenu final : public ProgramBase {
+ public:
+  explicit KespMenu(Machine& machine) : ProgramBase(machine, "KESPMENU.EXE", HandlerVariant::ShellFull) {}
+
+  void Run() override {
+    StartProgram();
+    errors.Run(kMainSection, [this] {
+      CompanyName = shell::kCompanyName;
+      Next next{Place::ReEntryPoint};
+      for (;;) {
+        switch (next.place) {
+          case Place::ReEntryPoint: next = ReEntry(); break;
+          case Place::MainMenuLoop: next = MainMenuLoop(); break;
+          case Place::SubMenu: next = SubMenu(next.menu); break;
+        }
+      }
+    });
+  }
+
+ private:
+  // The places the flow moves between; it leaves them only by a hand-over.
+  enum class Place { ReEntryPoint, MainMenuLoop, SubMenu };
+  struct Next {
+    Place place;
+    MenuName menu = MenuName::Main;  // for SubMenu
+  };
+
+  // Where a help window's follow-up comes back in: with ReturnFlag true, the
+  // saved screen goes back and the menu named by MenuId is offered again.
+  Next ReEntry() {
+    MainMenuFresh = kTrue;
+    NormalAttribute = MakeTextAttribute(chain.Foreground, chain.Background);
+    console.ClearScreen();
+    if (chain.ReturnFlag == kTrue) {
+      RestoreScreen(chain.ResumeScreen);
+      if (chain.MenuId == shell::kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
+      if (const ShellMenu* menu = shell::MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
+    }
+    console.ClearScreen();
+    MenuTitle = shell::TitleText(shell::Menu(MenuName::Main));
+    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    shell::WriteMenuPrompt(console);
+    return {Place::MainMenuLoop};
+  }
+
+  Next MainMenuLoop() {
+    remembered.EstimateChoice = 1;
+    remembered.DisplayChoice = 1;
+    remembered.PrintChoice = 1;
+    remembered.SetupChoice = 1;
+    remembered.DatabaseChoice = 1;
+    remembered.ChangeChoice = 1;
+    const ShellMenu& menu = shell::Menu(MenuName::Main);
+    if (MainMenuFresh == kTrue) {
+      // The bare box, for the hot keys to put back: entries without a highlight.
+      const std::vector<std::string> items = shell::EntryArray(menu);
+      const ScreenRegion box = shell::BoxRegion(menu);
+      windows(0, WINDOMGR::kOpen, box.top, box.left, box.bottom, box.right, NormalAttribute);
+      console.Locate(box.top + 1, box.left + 1);
+      screen.WriteLines(std::span(items).subspan(1), static_cast<int>(items.size()) - 1, 1, menu.width,
+                        NormalAttribute);
+      SaveScreen(chain.BareMainMenuScreen);
+      windows(0, 0, 0, 0, 0, 0, 0);
+      MainMenuFresh = kFalse;
+    }
+    return OfferMenu(menu);
+  }
+
+  // Drawn over whatever boxes are on the screen already.
+  Next SubMenu(MenuName name) {
+    const ShellMenu& menu = shell::Menu(name);
+    MenuTitle = shell::TitleText(menu);
+    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    chain.MenuId = std::string(menu.MenuId);
+    return OfferMenu(menu);
+  }
+
+  Next OfferMenu(const ShellMenu& menu) {
+    const std::vector<std::string> items = shell::EntryArray(menu);
+    for (;;) {
+      console.Locate(menu.boxRow, menu.boxColumn);
+      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered.*menu.remembered);
+      if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
+      SaveScreen(chain.ResumeScreen);
+      if (Choice == menu_result::kAltH) continue;  // no menu has an action for it
+      if (Choice > kHotKeyBase) return HotKeyAction(Choice);
+      if (Choice == menu_result::kEsc) return Perform(menu.esc);
+      remembered.*menu.remembered = Choice;
+      const shell::MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
+      if (menu.name == MenuName::Main && !std::holds_alternative<shell::ExitSystem>(action))
+        chain.MenuId = std::string(shell::Menu(MenuName::Estimate).MenuId);
+      return Perform(action);
+    }
+  }
+
+  Next Perform(const shell::MenuAction& action) {
+    return std::visit(
+        [this](const auto& a) -> Next {
+          using A = std::decay_t<decltype(a)>;
+          if constexpr (std::is_same_v<A, shell::HandOverTo>) {
+            chain.RequestCode = std::string(a.RequestCode);
+            HandOver(a.program);
+          } else if constexpr (std::is_same_v<A, shell::OpenMenu>) {
+            remembered.*shell::Menu(a.menu).remembered = 1;
+            return {Place::SubMenu, a.menu};
+          } else if constexpr (std::is_same_v<A, shell::OpenHelp>) {
+            return ShowHelpWindow(a.window);
+          } else if constexpr (std::is_same_v<A, shell::ExitSystem>) {
+            chain.ReturnFlag = kTrue;
+            HandOver("KESPTEXT");
+          } else {
+            RestoreScreen(chain.*a.screen);
+            return a.menu == MenuName::Main ? Next{Place::MainMenuLoop} : Next{Place::SubMenu, a.menu};
+          }
+        },
+        action);
+  }
+
+  // A hot key jumps to its main-menu entry as if it had just been chosen there,
+  // without passing through the main menu loop: remembered entries stay.
+  Next HotKeyAction(int code) {
+    RestoreScreen(chain.BareMainMenuScreen);
+    const ShellMenu& main = shell::Menu(MenuName::Main);
+    const std::vector<std::string> items = shell::EntryArray(main);
+    remembered.MainChoice = code - kHotKeyBase;
+    console.SetColours(RoundWhole(chain.Background), RoundWhole(chain.Foreground));
+    console.Locate(main.boxRow + remembered.MainChoice, main.boxColumn + 1);
+    console.Print(items[static_cast<std::size_t>(remembered.MainChoice)].substr(0, static_cast<std::size_t>(main.width)));
+    SetNormalColours(console, chain);
+    const shell::MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
+    if (const auto* open = std::get_if<shell::OpenMenu>(&action)) return {Place::SubMenu, open->menu};
+    return Perform(action);
+  }
+
+  Next ShowHelpWindow(HelpWindowName name) {
+    const shell::HelpWindow& window = shell::Window(name);
+    const std::vector<std::string> HelpLines = shell::HelpLines(window);
+    const ScreenRegion& r = window.rectangle;
+    windows(0, WINDOMGR::kOpen, r.top, r.left, r.bottom, r.right, scheme.WindowFrameAttr);
+    console.Locate(r.top + 1, r.left + 1);
+    screen.WriteLines(HelpLines, static_cast<int>(HelpLines.size()), 1, window.textWidth, scheme.WindowTextAttr);
+    console.WaitKey();
+    windows(0, 0, 0, 0, 0, 0, 0);
+    chain.ReturnFlag = kTrue;
+    switch (window.followUp) {
+      case shell::FollowUp::MainMenu:
+        chain.MenuId = std::string(shell::kGeneralHelpMenuId);
+        MainMenuFresh = kTrue;
+        return {Place::MainMenuLoop};
+      case shell::FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
+      case shell::FollowUp::ReEntry: break;
+    }
+    return {Place::ReEntryPoint};
+  }
+
+  void SaveScreen(ScreenBuffer& image) { screen.SaveRegion(1, 1, kScreenRows, kScreenColumns, image, kActivePage); }
+  void RestoreScreen(const ScreenBuffer& image) {
+    screen.RestoreRegion(1, 1, kScreenRows, kScreenColumns, image, kActivePage);
+  }
+
+  std::string CompanyName;
+  std::string MenuTitle;
+  int NormalAttribute = 0;
+  int MainMenuFresh = kFalse;
+  shell::RememberedEntries remembered;
+  int Choice = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> MakeKespMenu(Machine& machine) { return std::make_unique<KespMenu>(machine); }
+
+}  // namespace kesp

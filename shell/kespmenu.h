@@ -1,0 +1,13 @@
+#pragma once
+// KESPMENU, the shell: the simulated main menu of the product with its
+// sub-menus, hot keys and help windows. It hands over to the demonstration
+// programs and takes them back.
+#include <memory>
+
+#include "common/program.h"
+
+namespace kesp {
+
+std::unique_ptr<Program> MakeKespMenu(Machine& machine);
+
+}  // namespace kesp

@@ -1,0 +1,17 @@
+#pragma once
+// The one layout rule of the shell's texts: a number of leading blanks, the
+// text, and trailing blanks up to a fixed length.
+#include <string>
+#include <string_view>
+
+namespace kesp::shell {
+
+struct LeadingBlanks {
+  int blanks;
+  std::string_view text;
+};
+
+// `blanks` blanks, the text, then blanks up to `width` characters.
+std::string Padded(LeadingBlanks text, int width);
+
+}  // namespace kesp::shell
