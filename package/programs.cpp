@@ -1,12 +1,14 @@
 #include "package/programs.h"
 
 #include "costdb/kespdmo2.h"
+#include "estimates/kespdemo.h"
 #include "shell/kespmenu.h"
 
 namespace kesp {
 
 const ProgramRegistry& PackagePrograms() {
   static const ProgramRegistry programs = {
+      {"KESPDEMO", MakeKespDemo},
       {"KESPDMO2", MakeKespDmo2},
       {"KESPMENU", MakeKespMenu},
   };

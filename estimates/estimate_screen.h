@@ -1,0 +1,49 @@
+#pragma once
+// A canned estimate screen as data: the picture, its frame, the one element
+// some screens highlight, and the help window that explains it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/canned_screen.h"
+
+namespace kesp {
+
+enum class ScreenFrame { None, Plain, WithSeparator };
+
+// Written over the picture in the help windows' text attribute: one line
+// from character `start` of `text`, `width` cells from (row, col).
+struct Highlight {
+  int row, col;
+  std::string text;
+  int start, width;
+};
+
+// The help window's text fills the inside of its frame exactly, so its
+// rectangle follows from the left column, the text width and the lines.
+struct HelpWindow {
+  int leftColumn, textWidth;
+  std::vector<std::string_view> lines;  // as written, without the two leading blanks
+};
+
+struct EstimateScreen {
+  ScreenImage image;
+  ScreenFrame frame;
+  std::optional<Highlight> highlight;
+  HelpWindow help;
+};
+
+// Estimate entry.
+EstimateScreen HeaderEntryScreen();
+EstimateScreen DetailEntryScreen();
+// The cost item scan.
+EstimateScreen CostItemContentsScreen();
+EstimateScreen CostItemListScreen();
+// The estimate displays and the list of estimates.
+EstimateScreen DetailDisplayScreen();
+EstimateScreen SubdivisionDisplayScreen();
+EstimateScreen DivisionDisplayScreen();
+EstimateScreen EstimateListScreen();
+
+}  // namespace kesp

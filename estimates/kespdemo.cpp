@@ -1,0 +1,61 @@
+#include "estimates/kespdemo.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "estimates/estimate_screen.h"
+
+namespace kesp {
+namespace {
+
+using ScreenMaker = EstimateScreen (*)();
+
+class KespDemo final : public DemonstrationProgram {
+ public:
+  explicit KespDemo(Machine& machine) : DemonstrationProgram(machine, "KESPDEMO") {}
+
+ protected:
+  // Each code runs its screens one after another; Esc in a screen's help
+  // window moves on, and after the last one the program returns to the shell.
+  std::vector<Demonstration> Demonstrations() override {
+    return {
+        {"EA", Sequence({HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen})},
+        {"ED", Sequence({HeaderEntryScreen})},
+        {"LA", Sequence({EstimateListScreen})},
+        {"CD", Sequence({DetailEntryScreen})},
+        {"CH", Sequence({HeaderEntryScreen})},
+        {"DRS1", Sequence({DetailDisplayScreen})},
+        {"DRS2", Sequence({SubdivisionDisplayScreen})},
+        {"DRS3", Sequence({DivisionDisplayScreen})},
+    };
+  }
+
+ private:
+  std::function<void()> Sequence(std::initializer_list<ScreenMaker> screens) {
+    return [this, makers = std::vector<ScreenMaker>(screens)] {
+      for (const ScreenMaker make : makers) Show(make());
+    };
+  }
+
+  // The fixed order of every canned screen: picture, frame, highlight, help.
+  void Show(const EstimateScreen& shown) {
+    canned.ShowScreen(shown.image);
+    if (shown.frame != ScreenFrame::None) canned.DrawScreenFrame(shown.frame == ScreenFrame::WithSeparator);
+    if (const auto& bar = shown.highlight) {
+      console.Locate(bar->row, bar->col);
+      const std::string_view line[] = {bar->text};
+      screen.WriteLines(line, 1, bar->start, bar->width, scheme.WindowTextAttr);
+    }
+    const HelpWindow& help = shown.help;
+    const int lines = static_cast<int>(help.lines.size());
+    canned.RunHelpWindow(HelpWindowRegion(help.leftColumn, help.textWidth, lines), help.textWidth,
+                         HelpText(help.lines, help.textWidth));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Program> MakeKespDemo(Machine& machine) { return std::make_unique<KespDemo>(machine); }
+
+}  // namespace kesp

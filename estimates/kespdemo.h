@@ -1,0 +1,12 @@
+#pragma once
+// KESPDEMO: the canned estimate screens, shown for the request code the
+// shell left in the chained state, then back to the shell.
+#include <memory>
+
+#include "common/program.h"
+
+namespace kesp {
+
+std::unique_ptr<Program> MakeKespDemo(Machine& machine);
+
+}  // namespace kesp
