@@ -2,6 +2,7 @@
 
 #include "costdb/kespdmo2.h"
 #include "estimates/kespdemo.h"
+#include "reports/kespdmo1.h"
 #include "shell/kespmenu.h"
 
 namespace kesp {
@@ -9,6 +10,7 @@ namespace kesp {
 const ProgramRegistry& PackagePrograms() {
   static const ProgramRegistry programs = {
       {"KESPDEMO", MakeKespDemo},
+      {"KESPDMO1", MakeKespDmo1},
       {"KESPDMO2", MakeKespDmo2},
       {"KESPMENU", MakeKespMenu},
   };

@@ -1,0 +1,12 @@
+#pragma once
+// KESPDMO1, the reports demonstration: the report notice, the explanation of
+// the requested report, and the printed sample report.
+#include <memory>
+
+#include "common/program.h"
+
+namespace kesp {
+
+std::unique_ptr<Program> MakeKespDmo1(Machine& machine);
+
+}  // namespace kesp

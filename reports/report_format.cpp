@@ -1,0 +1,154 @@
+#include "reports/report_format.h"
+
+#include <cassert>
+
+namespace kesp::reports {
+namespace {
+
+// Where the last digit of each amount of a cost row goes: labour hours,
+// labour cost, material cost, other cost, total. Column 132 stays blank.
+constexpr int kHoursEnd = 83;
+constexpr int kLabourEnd = 95;
+constexpr int kMaterialEnd = 106;
+constexpr int kOtherEnd = 118;
+constexpr int kTotalEnd = 131;
+
+// The cut-off description of a cost item row, columns 8 to 61.
+constexpr int kDescriptionColumn = 8;
+constexpr std::size_t kDescriptionLength = 54;
+constexpr int kQuantityEnd = 69;
+constexpr int kUnitColumn = 71;
+
+// A rate and an amount of the totals block.
+constexpr int kRateEnd = 83;
+constexpr int kPercentColumn = 85;
+constexpr int kTotalsAmountEnd = 118;
+
+std::string AmountRow(LineBuilder& line, const Amounts& amounts) {
+  line.EndingAt(kHoursEnd, FormatAmount(amounts.hours))
+      .EndingAt(kLabourEnd, FormatAmount(amounts.labour))
+      .EndingAt(kMaterialEnd, FormatAmount(amounts.material))
+      .EndingAt(kOtherEnd, FormatAmount(amounts.other))
+      .EndingAt(kTotalEnd, FormatAmount(amounts.Total()))
+      .PaddedTo(kReportWidth);
+  return line.Text();
+}
+
+// The division's one-character code: "1" to "9", then "A" for 10, "B" for 11...
+char DivisionCode(int division) {
+  return static_cast<char>(division < 10 ? '0' + division : 'A' + (division - 10));
+}
+
+// Rounded to cents, halves away from zero.
+Cents PercentOf(Cents amount, Cents rate) { return (amount * rate + 5000) / 10000; }
+
+}  // namespace
+
+std::string FormatAmount(Cents amount) {
+  const Cents whole = amount / 100;
+  const Cents cents = amount % 100;
+  return std::to_string(whole) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
+Amounts& Amounts::operator+=(const Amounts& more) {
+  hours += more.hours;
+  labour += more.labour;
+  material += more.material;
+  other += more.other;
+  return *this;
+}
+
+LineBuilder& LineBuilder::At(int column, std::string_view text) {
+  assert(column >= 1 && column - 1 + static_cast<int>(text.size()) <= kReportWidth);
+  const auto start = static_cast<std::size_t>(column - 1);
+  if (text_.size() < start + text.size()) text_.resize(start + text.size(), ' ');
+  text_.replace(start, text.size(), text);
+  return *this;
+}
+
+LineBuilder& LineBuilder::EndingAt(int lastColumn, std::string_view text) {
+  return At(lastColumn + 1 - static_cast<int>(text.size()), text);
+}
+
+LineBuilder& LineBuilder::PaddedTo(int width) {
+  if (static_cast<int>(text_.size()) < width) text_.resize(static_cast<std::size_t>(width), ' ');
+  return *this;
+}
+
+std::string CostItemRow(const CostItem& item) {
+  LineBuilder line;
+  line.At(1, item.code)
+      .At(kDescriptionColumn, item.description.substr(0, kDescriptionLength))
+      .EndingAt(kQuantityEnd, std::to_string(item.quantity))
+      .At(kUnitColumn, item.unit);
+  return AmountRow(line, item.amounts);
+}
+
+std::string SubtotalRow(std::string_view subdivision, std::string_view name, const Amounts& amounts) {
+  constexpr int kDotsEnd = 61;
+  LineBuilder line;
+  line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, name);
+  const int dots = kDotsEnd - kDescriptionColumn + 1 - static_cast<int>(name.size());
+  if (dots > 0) line.EndingAt(kDotsEnd, std::string(static_cast<std::size_t>(dots), '.'));
+  return AmountRow(line, amounts);
+}
+
+std::string DivisionRow(int division, std::string_view name, const Amounts& amounts) {
+  LineBuilder line;
+  line.At(1, std::string(1, DivisionCode(division)))
+      .At(4, "**")
+      .At(kDescriptionColumn, std::string(name) + " " + std::to_string(division));
+  return AmountRow(line, amounts);
+}
+
+std::string TotalRow(std::string_view marker, const Amounts& amounts) {
+  LineBuilder line;
+  line.At(1, marker).At(kDescriptionColumn, "TOTAL WITHOUT G&A AND PROFIT");
+  return AmountRow(line, amounts);
+}
+
+std::vector<std::string> BlockLines(std::initializer_list<std::span<const TextAt>> parts, int lineCount) {
+  std::vector<LineBuilder> lines(static_cast<std::size_t>(lineCount));
+  for (const std::span<const TextAt> part : parts) {
+    for (const TextAt& entry : part) {
+      assert(entry.row >= 1 && entry.row <= lineCount);
+      lines[static_cast<std::size_t>(entry.row - 1)].At(entry.col, entry.text);
+    }
+  }
+  std::vector<std::string> text;
+  text.reserve(lines.size());
+  for (const LineBuilder& line : lines) text.push_back(line.Text());
+  return text;
+}
+
+std::vector<std::string> HeadingBlock(std::initializer_list<std::span<const TextAt>> parts) {
+  constexpr int kHeadingLines = 9;
+  std::vector<std::string> lines = BlockLines(parts, kHeadingLines);
+  lines[0].resize(kReportWidth, ' ');  // the date and page line
+  lines[1].resize(kReportWidth, ' ');  // the time and title line
+  lines[kHeadingLines - 1] = std::string(kReportWidth, '-');
+  return lines;
+}
+
+std::vector<std::string> TotalsBlock(Cents base, const TotalsLayout& layout) {
+  const Cents administration = PercentOf(base, layout.administrationRate);
+  const Cents profit = PercentOf(base + administration, layout.profitRate);
+  const auto rateLine = [&](Cents rate, ColumnText label, Cents amount) {
+    LineBuilder line;
+    line.EndingAt(kRateEnd, FormatAmount(rate))
+        .At(kPercentColumn, "%")
+        .At(label.column, label.text)
+        .EndingAt(kTotalsAmountEnd, FormatAmount(amount))
+        .PaddedTo(layout.lineWidth);
+    return line.Text();
+  };
+  LineBuilder estimateTotal;
+  estimateTotal.At(layout.estimateTotalLabel.column, layout.estimateTotalLabel.text)
+      .EndingAt(kTotalsAmountEnd, FormatAmount(base + administration + profit))
+      .PaddedTo(layout.lineWidth);
+  const std::string empty(static_cast<std::size_t>(layout.lineWidth), ' ');
+  return {rateLine(layout.administrationRate, layout.administrationLabel, administration),
+          rateLine(layout.profitRate, layout.profitLabel, profit), empty, estimateTotal.Text(), empty};
+}
+
+}  // namespace kesp::reports

@@ -1,0 +1,67 @@
+#include "reports/screens.h"
+
+namespace kesp::reports {
+namespace {
+
+constexpr std::string_view kDetailText[] = {
+    "You may print the cost items which you have entered",
+    "for an estimate.  The report prints one line for each",
+    "cost item, in cost item order no matter in what order",
+    "the items were entered.  Subtotals may be printed for",
+    "each subdivision and, for commercial estimates, for",
+    "each division as well.  The sample report shows the",
+    "cost items of a house with subdivision subtotals.",
+};
+
+constexpr std::string_view kSubdivisionText[] = {
+    "In the Tallyframe, Subdivisions are",
+    "the totals of all the cost items whose codes begin",
+    "with the same three characters.  For example, all",
+    "cost items from CAB001 to CAB999 make up the CAB",
+    "subdivision.  This report prints one line for each",
+    "subdivision of the estimate and, for commercial",
+    "estimates, a total for each division, taken from the",
+    "first character of the cost item.",
+};
+
+constexpr std::string_view kDivisionText[] = {
+    "This report is used for commercial estimates that",
+    "are grouped into the 16 CSI divisions.  It may be",
+    "run at any time while the estimate is being entered",
+    "and shows the division totals of all the cost items",
+    "entered so far.",
+};
+
+// {request code, report, {top, left, bottom, right}, text}
+constexpr Explanation kExplanations[] = {
+    {"PRS1", Report::Detail, {13, 20, 23, 77}, kDetailText},
+    {"PRS2", Report::Subdivision, {12, 20, 23, 77}, kSubdivisionText},
+    {"PRS3", Report::Division, {15, 19, 23, 77}, kDivisionText},
+};
+
+constexpr std::string_view kPrintPrompt = "Press <ESC> to return or any key to begin printing .. ";
+
+}  // namespace
+
+const ScreenImage& ReportNotice() {
+  static const ScreenImage notice = MakeScreenImage({
+      {2, 30, "Your Company Name Here"},
+      {3, 35, "Report Title"},
+      {10, 1, "     Reports require a wide carriage printer or a small carriage printer       "},
+      {11, 1, "     which can print in condensed print.  If you have a small carriage         "},
+      {12, 1, "     printer, set it into condensed print before running this report.          "},
+      {24, 1, "  Press any key "},
+  });
+  return notice;
+}
+
+std::span<const Explanation> Explanations() { return kExplanations; }
+
+std::vector<std::string> ExplanationLines(const Explanation& explanation) {
+  std::vector<std::string_view> lines(explanation.text.begin(), explanation.text.end());
+  lines.push_back("");
+  lines.push_back(kPrintPrompt);
+  return HelpText(lines, kExplanationWidth);
+}
+
+}  // namespace kesp::reports

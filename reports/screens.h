@@ -1,0 +1,35 @@
+#pragma once
+// What KESPDMO1 shows on the screen: the report notice and, for each request
+// code, the window that explains the report and offers to print it.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/canned_screen.h"
+#include "reports/sample_reports.h"
+#include "screen/text_screen.h"
+
+namespace kesp::reports {
+
+// The explanation text starts in this column whatever the window's left column.
+inline constexpr int kExplanationColumn = 21;
+inline constexpr int kExplanationWidth = 56;
+
+struct Explanation {
+  std::string_view requestCode;
+  Report report;
+  ScreenRegion window;
+  std::span<const std::string_view> text;  // without the two leading blanks
+};
+
+// The notice with the report heading and the printer hint.
+const ScreenImage& ReportNotice();
+
+// One explanation per request code, in the order of the dispatch.
+std::span<const Explanation> Explanations();
+
+// The text lines, an empty line and the prompt, each two blanks in and 56 wide.
+std::vector<std::string> ExplanationLines(const Explanation& explanation);
+
+}  // namespace kesp::reports

@@ -1,0 +1,191 @@
+// KESPDMO1's screens and flow: the notice, the explanation windows, Esc
+// against printing, and printer faults met by the error handler.
+#include "reports/kespdmo1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/reports/reports_run.h"
+#include "tests/support/screen_text.h"
+
+namespace kesp {
+namespace {
+using test::AllAttr;
+using test::AttrAt;
+using test::ReportsRun;
+using test::RowText;
+
+const std::string kHorizontalRun(78, '\xCD');
+const std::string kPrompt = "  Press <ESC> to return or any key to begin printing .. ";
+
+// Puts a stand-in for the shell's screen on the console.
+void FillScreen(Console& console) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenColumns; ++col) console.Put(row, col, MakeCell('X', 0x4E));
+}
+
+bool AnyCellShows(const Console& console, char ch) {
+  for (const Cell cell : console.Cells())
+    if (CellChar(cell) == static_cast<std::uint8_t>(ch)) return true;
+  return false;
+}
+
+TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
+  ReportsRun reports("PRS1");
+  FillScreen(reports.run.console);
+  EXPECT_FALSE(reports.Start({}));  // waits on the notice
+  const Console& console = reports.run.console;
+  const ControlFields shipped = ParseControlRecord(MakeControlRecord(MonitorType::Colour));
+  const int frameAttr = MakeTextAttribute(shipped.colours.Foreground, shipped.colours.Background);
+
+  EXPECT_FALSE(AnyCellShows(console, 'X'));
+  EXPECT_EQ(RowText(console, 1), "\xC9" + kHorizontalRun + "\xBB");
+  EXPECT_EQ(RowText(console, 2, 30, 22), "Your Company Name Here");
+  EXPECT_EQ(RowText(console, 3, 35, 12), "Report Title");
+  EXPECT_EQ(RowText(console, 4), "\xBA" + kHorizontalRun + "\xBA");
+  EXPECT_EQ(RowText(console, 10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
+  EXPECT_EQ(RowText(console, 11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
+  EXPECT_EQ(RowText(console, 12, 2, 78), "    printer, set it into condensed print before running this report.          ");
+  EXPECT_EQ(RowText(console, 24, 1, 17), "\xBA Press any key  ");
+  EXPECT_EQ(RowText(console, 25), "\xC8" + kHorizontalRun + "\xBC");
+  for (int row = 2; row <= 24; ++row) {
+    if (row == 4) continue;
+    EXPECT_TRUE(AllAttr(console, row, 2, 78, test::ShippedScheme().ScreenTextAttr)) << row;
+    EXPECT_EQ(AttrAt(console, row, 1), frameAttr);
+    EXPECT_EQ(AttrAt(console, row, 80), frameAttr);
+  }
+  EXPECT_TRUE(AllAttr(console, 4, 1, 80, frameAttr));
+  EXPECT_TRUE(AllAttr(console, 25, 1, 80, frameAttr));
+  EXPECT_TRUE(reports.Printed().empty());
+}
+
+struct WindowCase {
+  const char* requestCode;
+  ScreenRegion window;
+  int textLines;
+  const char* firstLine;
+};
+
+const WindowCase kWindows[] = {
+    {"PRS1", {13, 20, 23, 77}, 7, "  You may print the cost items which you have entered   "},
+    {"PRS2", {12, 20, 23, 77}, 8, "  In the Tallyframe, Subdivisions are                   "},
+    {"PRS3", {15, 19, 23, 77}, 5, "  This report is used for commercial estimates that     "},
+};
+
+// Esc on the notice does not cancel: the explanation window follows.
+TEST(ExplanationWindowTest, EachCodeHasItsRectangleWithTheTextInColumn21) {
+  const ColourScheme scheme = test::ShippedScheme();
+  for (const WindowCase& expected : kWindows) {
+    SCOPED_TRACE(expected.requestCode);
+    ReportsRun reports(expected.requestCode);
+    EXPECT_FALSE(reports.Start({keys::Esc}));  // waits in the window
+    const Console& console = reports.run.console;
+    const ScreenRegion& w = expected.window;
+    EXPECT_EQ(RowText(console, w.top, w.left, 1), "\xC9");
+    EXPECT_EQ(RowText(console, w.top, w.right, 1), "\xBB");
+    EXPECT_EQ(RowText(console, w.bottom, w.left, 1), "\xC8");
+    EXPECT_EQ(RowText(console, w.bottom, w.right, 1), "\xBC");
+    EXPECT_EQ(AttrAt(console, w.top, w.left), scheme.WindowFrameAttr);
+    EXPECT_EQ(RowText(console, w.top + 1, 21, 56), expected.firstLine);
+    EXPECT_EQ(RowText(console, w.top + 1 + expected.textLines, 21, 56), std::string(56, ' '));
+    EXPECT_EQ(w.top + 2 + expected.textLines, w.bottom - 1);  // the lines fill the window
+    EXPECT_EQ(RowText(console, w.bottom - 1, 21, 56), kPrompt);
+    for (int row = w.top + 1; row < w.bottom; ++row) {
+      EXPECT_TRUE(AllAttr(console, row, 21, 56, scheme.WindowTextAttr)) << row;
+      EXPECT_EQ(RowText(console, row, 20, 1), w.left == 20 ? "\xBA" : " ") << row;
+    }
+    EXPECT_TRUE(reports.Printed().empty());
+  }
+}
+
+TEST(ExplanationWindowTest, EscSendsNothingToThePrinterAndHandsBackToTheShell) {
+  ReportsRun reports("PRS3");
+  EXPECT_TRUE(reports.Start({keys::Enter, keys::Esc}));
+  EXPECT_EQ(reports.shellReturnFlag, kTrue);
+  EXPECT_EQ(reports.run.printer.attempts, 0);
+  EXPECT_EQ(reports.run.printer.width, 0);  // not even the width was set
+  EXPECT_EQ(reports.run.machine.chain.RequestCode, "PRS3");
+  // The window is closed again: the notice shows where it was.
+  EXPECT_EQ(RowText(reports.run.console, 16, 19, 59), std::string(59, ' '));
+  EXPECT_EQ(RowText(reports.run.console, 23, 19, 59), std::string(59, ' '));
+}
+
+TEST(ExplanationWindowTest, AnyOtherKeyPrintsTheWholeReportThenHandsBack) {
+  for (const Key key : {Key::Char('p'), keys::Enter, keys::Up, keys::F(1)}) {
+    SCOPED_TRACE(Describe(key));
+    ReportsRun reports("PRS1");
+    EXPECT_TRUE(reports.Start({keys::Enter, key}));
+    EXPECT_EQ(reports.shellReturnFlag, kTrue);
+    EXPECT_EQ(reports.Printed().size(), 50u);
+    EXPECT_EQ(RowText(reports.run.console, 14, 21, 56), std::string(56, ' '));  // window closed
+  }
+}
+
+TEST(ReportsDispatchTest, AnEmptyOrUnknownCodeHandsStraightBack) {
+  for (const char* code : {"", "PRS4", "prs1", "PRS1 ", "DRS1"}) {
+    SCOPED_TRACE(std::string("[") + code + "]");
+    ReportsRun reports(code);
+    FillScreen(reports.run.console);
+    EXPECT_TRUE(reports.Start({}));
+    EXPECT_EQ(reports.shellReturnFlag, kTrue);
+    EXPECT_EQ(reports.run.printer.attempts, 0);
+    EXPECT_EQ(RowText(reports.run.console, 12), std::string(80, 'X'));  // nothing drawn
+  }
+}
+
+struct PrinterFault {
+  int operation;  // the print operation that fails: lines from 0, the form feed last
+  int errorNumber;
+  int times;
+  const char* message;
+};
+
+const PrinterFault kRetriedFaults[] = {
+    {20, 24, 1, "Device Timeout, System Will Retry, Press <RETURN> When Ready "},
+    {20, 25, 1, "Device Fault - Check Your Printer, Press <RETURN> When Ready"},
+    {20, 27, 1, "Out Of Paper, Press <RETURN> When Ready"},
+    {53, 27, 2, "Out Of Paper, Press <RETURN> When Ready"},  // the form feed, twice
+};
+
+// The subdivision report: 53 lines, then the form feed.
+TEST(ReportsPrinterFaultTest, MessageWaitsForReturnThenTheFailedLineIsSentOnce) {
+  const std::vector<std::string> clean = test::PrintedReport("PRS2");
+  for (const PrinterFault& fault : kRetriedFaults) {
+    SCOPED_TRACE(fault.errorNumber);
+    {
+      ReportsRun waiting("PRS2");
+      waiting.run.printer.FailOn(fault.operation, fault.errorNumber, fault.times);
+      EXPECT_FALSE(waiting.Start({keys::Enter, Key::Char('p')}));  // waits for Return
+      const Console& console = waiting.run.console;
+      EXPECT_EQ(RowText(console, 23, 3, static_cast<int>(std::string(fault.message).size())), fault.message);
+      EXPECT_EQ(RowText(console, 13, 21, 37), "  In the Tallyframe, Subdivisions are");  // the window stays
+      EXPECT_EQ(waiting.Printed(), std::vector<std::string>(clean.begin(), clean.begin() + fault.operation));
+    }
+    ReportsRun retried("PRS2");
+    retried.run.printer.FailOn(fault.operation, fault.errorNumber, fault.times);
+    // Keys other than Return do nothing while the message waits.
+    EXPECT_TRUE(retried.Start({keys::Enter, Key::Char('p'), Key::Char('x'), keys::Esc, keys::Enter, keys::Enter}));
+    EXPECT_EQ(retried.shellReturnFlag, kTrue);
+    EXPECT_EQ(retried.Printed(), clean);
+    EXPECT_EQ(retried.run.printer.attempts, static_cast<int>(clean.size()) + fault.times);
+  }
+}
+
+TEST(ReportsPrinterFaultTest, DeviceInputOutputErrorEndsTheRunThroughTheHandler) {
+  {
+    ReportsRun waiting("PRS1");
+    waiting.run.printer.FailOn(5, 57);
+    EXPECT_FALSE(waiting.Start({keys::Enter, Key::Char('p')}));
+    EXPECT_EQ(RowText(waiting.run.console, 23, 3, 37), "Device I/O Error - File :TOLBCNTL.FIL");
+    EXPECT_EQ(RowText(waiting.run.console, 24, 3, 49), "System Error  57, on Line   1290 PROGRAM KESPDMO1");
+  }
+  ReportsRun ended("PRS1");
+  ended.run.printer.FailOn(5, 57);
+  EXPECT_TRUE(ended.Start({keys::Enter, Key::Char('p'), keys::Enter}));
+  EXPECT_FALSE(ended.ReachedShell());
+  EXPECT_EQ(ended.Printed().size(), 5u);
+}
+
+}  // namespace
+}  // namespace kesp
