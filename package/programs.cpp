@@ -4,6 +4,7 @@
 #include "estimates/kespdemo.h"
 #include "reports/kespdmo1.h"
 #include "shell/kespmenu.h"
+#include "tutorial/kesptext.h"
 
 namespace kesp {
 
@@ -13,6 +14,7 @@ const ProgramRegistry& PackagePrograms() {
       {"KESPDMO1", MakeKespDmo1},
       {"KESPDMO2", MakeKespDmo2},
       {"KESPMENU", MakeKespMenu},
+      {"KESPTEXT", MakeKespText},
   };
   return programs;
 }

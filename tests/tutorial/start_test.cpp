@@ -1,0 +1,194 @@
+// The tutorial's start: the title screen and monitor choice from the operating
+// system, straight to the topic menu from the shell, and the control file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "common/program.h"
+#include "package/programs.h"
+#include "tests/tutorial/tutorial_run.h"
+#include "tutorial/content.h"
+
+namespace kesp {
+namespace {
+using test::AllAttr;
+using test::AttrAt;
+using test::HighlightedEntry;
+using test::kNormalAttr;
+using test::kReverseAttr;
+using test::RowText;
+
+constexpr int kTopicBoxRow = 16, kTopicBoxColumn = 21, kTopicWidth = 34;
+
+int TopicHighlight(const Console& console) {
+  return HighlightedEntry(console, kTopicBoxRow, kTopicBoxColumn, kTopicWidth, 5);
+}
+
+// A box's top or bottom row: a corner, a run of double lines, a corner.
+std::string BoxRow(char left, int length, char right) {
+  std::string row(1, left);
+  row.append(static_cast<std::size_t>(length), '\xCD');
+  row += right;
+  return row;
+}
+
+bool ScreenIsBlank(const Console& console) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (RowText(console, row) != std::string(kScreenColumns, ' ')) return false;
+  return true;
+}
+
+TEST(TitleScreenTest, ShowsTheLogoTheTitleAndTheMonitorWindow) {
+  test::TutorialRun t;
+  EXPECT_FALSE(t.Start(false));  // waits in the monitor choice
+  const Console& console = t.run.console;
+
+  EXPECT_EQ(RowText(console, 1, 1, 2), "\xC9\xCD");
+  EXPECT_EQ(RowText(console, 25, 79, 2), "\xCD\xBC");
+  int asterisks = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenColumns; ++col) {
+      if (CellChar(console.At(row, col)) != '*') continue;
+      ++asterisks;
+      EXPECT_TRUE(row >= 2 && row <= 9 && col >= 3 && col <= 21) << row << "," << col;
+    }
+  }
+  EXPECT_EQ(asterisks, 50);
+
+  EXPECT_EQ(RowText(console, 7, 26, 27), " THE TALLYFRAME            ");
+  EXPECT_EQ(RowText(console, 9, 26, 27), "      DEMONSTRATION        ");
+  EXPECT_EQ(RowText(console, 12, 29, 18), BoxRow('\xC9', 16, '\xBB'));
+  EXPECT_EQ(RowText(console, 15, 29, 18), BoxRow('\xC8', 16, '\xBC'));
+  EXPECT_EQ(AttrAt(console, 12, 29), kNormalAttr);
+  EXPECT_EQ(RowText(console, 13, 29, 18), "\xBA  COLOR OR EGA  \xBA");
+  EXPECT_EQ(RowText(console, 14, 29, 18), "\xBA  MONOCHROME    \xBA");
+  EXPECT_TRUE(AllAttr(console, 13, 30, 16, kReverseAttr));
+  EXPECT_TRUE(AllAttr(console, 14, 30, 16, kNormalAttr));
+  EXPECT_EQ(RowText(console, 23, 3, 49), "  Use \x18 \x19 To Select Monitor Type and Press Return");
+  EXPECT_FALSE(console.CursorShown());
+}
+
+TEST(TitleScreenTest, LogoPointsEndWithTheirTerminator) {
+  ASSERT_EQ(tutorial::LogoPoints.size(), 51u);
+  EXPECT_EQ(tutorial::LogoPoints.back().row, -1);
+  EXPECT_EQ(tutorial::LogoPoints.back().column, -1);
+}
+
+// Each choice rewrites the whole colour record and nothing else; the running
+// tutorial keeps the colours it started with.
+struct MonitorCase {
+  std::vector<Key> keys;
+  MonitorType written;
+};
+
+class MonitorChoice : public ::testing::TestWithParam<MonitorCase> {};
+
+TEST_P(MonitorChoice, RewritesRecordNineOnly) {
+  test::TutorialRun t;
+  const std::string before(8 * kRecordLength, 'x');
+  const std::string after(kRecordLength, 'z');
+  const MonitorType other =
+      GetParam().written == MonitorType::Colour ? MonitorType::Monochrome : MonitorType::Colour;
+  test::WriteFile(kControlFileName, before + MakeControlRecord(other) + after);
+  for (const Key key : GetParam().keys) t.run.backend.Script(key);
+
+  EXPECT_FALSE(t.Start(false));
+
+  EXPECT_EQ(test::ReadFile(kControlFileName), before + MakeControlRecord(GetParam().written) + after);
+  EXPECT_EQ(TopicHighlight(t.run.console), 1);
+  EXPECT_EQ(AttrAt(t.run.console, 7, 6), kNormalAttr);  // still 15 on 1: the colours read at start stay
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTypes, MonitorChoice,
+                         ::testing::Values(MonitorCase{{keys::Enter}, MonitorType::Colour},
+                                           MonitorCase{{keys::Down, keys::Enter}, MonitorType::Monochrome},
+                                           MonitorCase{{keys::Up, keys::Enter}, MonitorType::Monochrome},
+                                           MonitorCase{{keys::End, keys::Home, keys::Enter}, MonitorType::Colour}));
+
+TEST(TutorialStartTest, AnEmptyDirectoryGetsTheWholeFile) {
+  test::TempDir dir;
+  test::HeadlessRun run;
+  run.Keys({keys::Down, keys::Enter});
+  EXPECT_FALSE(run.Run("KESPTEXT"));
+  EXPECT_EQ(test::ReadFile(kControlFileName),
+            std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Monochrome));
+}
+
+TEST(TutorialStartTest, EscOnTheTitleScreenEndsTheRunAndWritesNothing) {
+  test::TutorialRun t;
+  t.run.Keys({keys::Down, keys::Esc});
+  EXPECT_TRUE(t.Start(false));
+  EXPECT_TRUE(ScreenIsBlank(t.run.console));
+  EXPECT_EQ(test::ReadFile(kControlFileName), test::ShippedControlFile());
+}
+
+TEST(TutorialStartTest, FromTheShellTheTopicMenuOpensOnItsSecondEntry) {
+  test::TutorialRun t;
+  const auto written = std::filesystem::last_write_time(kControlFileName);
+  EXPECT_FALSE(t.Start(true));
+  const Console& console = t.run.console;
+  EXPECT_EQ(RowText(console, 5, 27, 25), "QUICK AND EASY ESTIMATING");
+  EXPECT_EQ(TopicHighlight(console), 2);
+  EXPECT_EQ(RowText(console, 16, 21, 36), BoxRow('\xC9', 34, '\xBB'));
+  EXPECT_EQ(RowText(console, 22, 21, 36), BoxRow('\xC8', 34, '\xBC'));
+  EXPECT_EQ(test::ReadFile(kControlFileName), test::ShippedControlFile());
+  EXPECT_EQ(std::filesystem::last_write_time(kControlFileName), written);
+}
+
+// A back end that does something just before the program first waits for a key.
+class InterveningBackend : public HeadlessBackend {
+ public:
+  std::function<void()> beforeFirstWait;
+  void WaitForKeys(const Console& console, std::deque<Key>& queue) override {
+    if (beforeFirstWait) std::exchange(beforeFirstWait, nullptr)();
+    HeadlessBackend::WaitForKeys(console, queue);
+  }
+};
+
+// The control file becomes a directory while the title screen waits for the
+// monitor choice, so the record cannot be written.
+class UnwritableControlFile : public ::testing::Test {
+ protected:
+  UnwritableControlFile() {
+    test::WriteFile(kControlFileName, test::ShippedControlFile());
+    backend.beforeFirstWait = [] {
+      std::filesystem::remove(kControlFileName);
+      std::filesystem::create_directory(kControlFileName);
+    };
+  }
+  // True when the run ended, false when it waits for a key.
+  bool Run(std::initializer_list<Key> keys) {
+    backend.Script(keys);
+    try {
+      RunPackage(machine, "KESPTEXT");
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+
+  test::TempDir dir;
+  InterveningBackend backend;
+  Console console{backend};
+  test::RecordingPrinter printer;
+  Machine machine{console, printer, PackagePrograms(), {}};
+};
+
+TEST_F(UnwritableControlFile, TheShortHandlerReportsItAndWaitsForReturn) {
+  EXPECT_FALSE(Run({keys::Enter, Key::Char('x'), keys::Esc}));
+  EXPECT_EQ(RowText(console, 23, 3, 39), "Check DOS Manual For Error Description ");
+  EXPECT_EQ(RowText(console, 24, 3, 49), "System Error  57, on Line   1000 PROGRAM KESPTEXT");
+  EXPECT_EQ(RowText(console, 25, 3, 45), "Print This Screen, and Press <RETURN> to Exit");
+  EXPECT_TRUE(std::filesystem::is_directory(kControlFileName));
+}
+
+TEST_F(UnwritableControlFile, ReturnThenEndsTheRun) {
+  EXPECT_TRUE(Run({keys::Enter, keys::Enter}));
+  EXPECT_TRUE(ScreenIsBlank(console));
+  EXPECT_TRUE(console.CursorShown());
+}
+
+}  // namespace
+}  // namespace kesp

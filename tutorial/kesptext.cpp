@@ -1,0 +1,178 @@
+#include "tutorial/kesptext.h"
+
+#include <span>
+#include <string>
+
+#include "toolkit/bar_menu.h"
+#include "toolkit/frame.h"
+#include "tutorial/content.h"
+
+namespace kesp {
+namespace {
+using namespace tutorial;
+
+// The tutorial's numbered sections: the title screen with the monitor choice,
+// and the topic menus with their pages and the hand-over.
+constexpr int kTitleSection = 1000;
+constexpr int kTopicSection = 1010;
+
+constexpr int kMonitorEntryWidth = 16;
+
+class KespText : public ProgramBase {
+ public:
+  explicit KespText(Machine& machine) : ProgramBase(machine, "KESPTEXT", HandlerVariant::Short) {}
+
+  void Run() override {
+    StartProgram();
+    NormalAttribute = MakeTextAttribute(chain.Foreground, chain.Background);
+    if (chain.ReturnFlag != kFalse) {
+      StartChoice = 2;  // back from the shell: "HOW DOES IT WORK ?"
+    } else {
+      errors.Run(kTitleSection, [this] { TitleScreen(); });
+    }
+    errors.Run(kTopicSection, [this] { TopicMenu(); });
+  }
+
+ private:
+  void TitleScreen() {
+    console.ClearScreen();
+    console.SetTextWidth80();
+    console.ShowCursor(false);
+    console.ClearScreen();
+    FrameScreen();
+    for (const LogoPoint& point : LogoPoints) {
+      if (point.row == -1) break;
+      console.Locate(point.row, point.column);
+      console.Print("*");
+    }
+    WritePadded(kTitleProductLine, true);
+    WritePadded(kTitleDemonstrationLine, false);
+
+    windows(0, WINDOMGR::kOpen, 12, 29, 15, 46, NormalAttribute);
+    console.Locate(13, 30);
+    screen.WriteLines(std::span(MonitorEntries).subspan(1), 2, 1, kMonitorEntryWidth, NormalAttribute);
+    SetNormalColours(console, chain);
+    console.Locate(23, 3);
+    console.Print(kMonitorHint);
+    console.Locate(12, 29);
+    int choice = 1;
+    BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
+    if (choice == 0) EndToDos();
+    WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
+    windows(0, 0, 0, 0, 0, 0, 0);
+  }
+
+  void WritePadded(const Heading& line, bool lineEnd) {
+    std::string text(line.text);
+    text.resize(kTitleTextWidth, ' ');
+    console.Locate(line.row, line.column);
+    console.Print(text, lineEnd);
+  }
+
+  // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.
+  void TopicMenu() {
+    for (;;) {
+      const int choice = OfferMenu(kTopicMenu);
+      chain.ReturnFlag = kFalse;
+      if (choice < 1 || choice > 4) EndToDos();  // Esc, or "RETURN TO DOS"
+      TopicChoice = choice;
+      switch (choice) {
+        case 1:
+          SubMenu(kAboutMenu, kAboutPages, AboutChoice);
+          break;
+        case 2:
+          HowDoesItWork();
+        case 3:
+          SubMenu(kCustomerMenu, kCustomerPages, CustomerChoice);
+          break;
+        case 4:
+          ShowPages(kOrderingPages);
+          BackToTopicMenu();
+          break;
+      }
+    }
+  }
+
+  // A sub-menu until Esc or its last entry, which lead back to the topic menu;
+  // after an entry's pages the sub-menu opens again on that entry.
+  void SubMenu(const MenuScreen& menu, std::span<const PageSequence> pages, int& rememberedChoice) {
+    const int backEntry = static_cast<int>(menu.entries.size()) - 1;
+    for (;;) {
+      const int choice = OfferMenu(menu);
+      if (choice == 0 || choice == backEntry) {
+        BackToTopicMenu();
+        return;
+      }
+      rememberedChoice = choice;
+      ShowPages(pages[static_cast<std::size_t>(choice)]);
+      chain.ReturnFlag = kTrue;
+      StartChoice = rememberedChoice;
+    }
+  }
+
+  void BackToTopicMenu() {
+    chain.ReturnFlag = kTrue;
+    StartChoice = TopicChoice;
+  }
+
+  // The whole menu screen, then BAR1 on it; returns the choice, 0 for Esc.
+  int OfferMenu(const MenuScreen& menu) {
+    WriteTextScreen(console, colours(), menu.title, menu.introduction);
+    console.Locate(menu.hintRow, 3);
+    console.Print(kTopicHint);
+    FrameScreen();
+    console.Locate(menu.boxRow, menu.boxColumn);
+    int choice = 0;
+    BAR1(console, chain, menu.entries, choice, menu.width, chain.ReturnFlag, StartChoice);
+    return choice;
+  }
+
+  void ShowPages(const PageSequence& pages) {
+    for (const Page* page : pages) {
+      WriteTextScreen(console, colours(), page->title, page->text);
+      PromptRow = page->promptRow;
+      ContinuePrompt();
+    }
+  }
+
+  void ContinuePrompt() {
+    console.ShowCursor(false);
+    console.Locate(PromptRow, 3);
+    console.Print(kContinuePrompt);
+    FrameScreen();
+    console.WaitKey();
+    console.ClearScreen();
+  }
+
+  // Page H, whose key starts the live demonstration; the screen stays as it is.
+  [[noreturn]] void HowDoesItWork() {
+    WriteTextScreen(console, colours(), kPageH.title, kPageH.text);
+    WriteTextRow(console, colours(), kStartDemonstrationLine);
+    FrameScreen();
+    console.WaitKey();
+    chain.ReturnFlag = kFalse;
+    HandOver("KESPMENU");
+  }
+
+  [[noreturn]] void EndToDos() {
+    console.ClearScreen();
+    throw EndOfRun{};
+  }
+
+  void FrameScreen() { FRAME(console, 1, 80, 1, 25); }
+
+  TutorialColours colours() const { return {chain, scheme}; }
+
+  int NormalAttribute = 0;
+  int PromptRow = 0;
+  int TopicChoice = 0;
+  int AboutChoice = 0;
+  int CustomerChoice = 0;
+  int StartChoice = 0;  // where the next menu opens while ReturnFlag is true
+};
+
+}  // namespace
+
+std::unique_ptr<Program> MakeKespText(Machine& machine) { return std::make_unique<KespText>(machine); }
+
+}  // namespace kesp
