@@ -196,6 +196,15 @@ TEST(TutorialHandOverTest, PageHLeadsToTheShellWithReturnFlagFalse) {
   EXPECT_EQ(handed.rows[22].substr(3, 44), "To start the demonstration press any key ...");
 }
 
+TEST(TutorialHandOverTest, TheShellsExitBringsBackTheTopicMenuOnItsSecondEntry) {
+  test::TutorialRun t;
+  // Colour, page H, a key into the shell, Esc in its main menu.
+  t.run.Keys({keys::Enter, keys::Down, keys::Enter, kAnyKey, keys::Esc});
+  EXPECT_FALSE(t.Start(false));
+  EXPECT_EQ(RowText(t.run.console, kTopic.titleRow, kTopic.titleColumn, 25), kTopic.title);
+  EXPECT_EQ(test::HighlightedEntry(t.run.console, kTopic.boxRow, kTopic.boxColumn, kTopic.width, kTopic.entries), 2);
+}
+
 TEST(TutorialHandOverTest, AShellThatIsNotThereGoesToTheShortHandler) {
   ProgramRegistry programs = PackagePrograms();
   programs.erase("KESPMENU");
