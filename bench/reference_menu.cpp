@@ -1,11 +1,16 @@
 // A plain ncurses program that makes the same screen changes as the shell's
 // main menu: the framed screen with the menu box, a highlight moved by Down,
 // and the general help window opened by 'w' and closed by the next key. The
-// benchmark compares the package's terminal output against this one's.
+// benchmark compares the package's terminal output against this one's. It
+// takes the shell's texts from the shell's own tables, and nothing else.
 #include <curses.h>
 
 #include <clocale>
 #include <string>
+#include <vector>
+
+#include "shell/help_windows.h"
+#include "shell/menus.h"
 
 namespace {
 
@@ -15,9 +20,10 @@ constexpr int kFrame = 3;      // light grey on red
 constexpr int kText = 4;       // black on light grey
 constexpr int kPlain = 5;      // light grey on black
 
-const char* const kEntries[] = {"  Estimating           ", "  Display An Estimate  ", "  Print An Estimate    ",
-                                "  KPD Database         ", "  System Setup         ", "  Help                 ",
-                                "  Exit System          "};
+const std::vector<std::string>& Entries() {
+  static const std::vector<std::string> entries = kesp::shell::EntryArray(kesp::shell::Menu(kesp::shell::MenuName::Main));
+  return entries;
+}
 
 void Line(WINDOW* w, int row, int col, const cchar_t* c, int length, bool vertical) {
   for (int i = 0; i < length; ++i) mvwadd_wch(w, vertical ? row + i : row, vertical ? col : col + i, c);
@@ -36,7 +42,7 @@ void Box(WINDOW* w, int top, int left, int bottom, int right) {
 
 void Entry(int index, bool highlighted) {
   attrset(COLOR_PAIR(highlighted ? kHighlight : kNormal));
-  mvaddstr(6 + index, 10, kEntries[index - 1]);
+  mvaddstr(5 + index, 10, Entries()[static_cast<std::size_t>(index)].c_str());
   attrset(COLOR_PAIR(kNormal));
 }
 
@@ -60,13 +66,17 @@ void DrawScreen() {
 }
 
 void HelpWindow() {
-  WINDOW* w = newwin(12, 57, 7, 11);
+  const kesp::shell::HelpWindow& help = kesp::shell::Window(kesp::shell::HelpWindowName::General);
+  const kesp::ScreenRegion r = help.rectangle;
+  const int rows = r.bottom - r.top + 1, cols = r.right - r.left + 1;
+  WINDOW* w = newwin(rows, cols, r.top - 1, r.left - 1);
   wbkgdset(w, ' ' | COLOR_PAIR(kPlain));
   werase(w);
   wattrset(w, COLOR_PAIR(kFrame));
-  Box(w, 0, 0, 11, 56);
+  Box(w, 0, 0, rows - 1, cols - 1);
   wattrset(w, COLOR_PAIR(kText));
-  for (int row = 1; row <= 10; ++row) mvwaddstr(w, row, 1, std::string(55, ' ').replace(2, 20, "Help text of the row").c_str());
+  const std::vector<std::string> lines = kesp::shell::HelpLines(help);
+  for (std::size_t i = 0; i < lines.size(); ++i) mvwaddstr(w, static_cast<int>(i) + 1, 1, lines[i].c_str());
   wrefresh(w);
   getch();
   delwin(w);
