@@ -1,0 +1,37 @@
+#include "screen/terminal/key_reader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "screen/terminal/terminal_backend.h"
+
+namespace kesp {
+
+void KeyReader::Read() {
+  char buffer[4096];
+  const ssize_t got = read(fd_, buffer, sizeof buffer);
+  if (got > 0) {
+    pending_.append(buffer, static_cast<std::size_t>(got));
+    lastArrival_ = Clock::now();
+    return;
+  }
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  throw TerminalGone();  // end of input, or the terminal hung up (EIO)
+}
+
+std::vector<Key> KeyReader::Take() {
+  const bool waitOver = Clock::now() - lastArrival_ >= kEscWait;
+  DecodedKeys decoded = DecodeKeys(pending_, waitOver, terminalKeys_);
+  pending_.erase(0, decoded.consumed);
+  return std::move(decoded.keys);
+}
+
+int KeyReader::PollTimeout() const {
+  if (pending_.empty()) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastArrival_ + kEscWait - Clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+}  // namespace kesp

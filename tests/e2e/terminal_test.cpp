@@ -1,0 +1,201 @@
+// The real terminal back end, end to end: the probe program runs inside tmux
+// and the screen is read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/tmux.h"
+
+namespace kesp::test {
+namespace {
+
+const std::string kProbe = BuildExecutable("terminal_probe");
+// The probe's rows (0-based here): the frame on 0-2, the sixteen foregrounds
+// on 4, the eight backgrounds on 5, a blinking cell on 6, the monochrome
+// samples on 7, "ready" on 9 and the last key on 11; its border is PC 3.
+constexpr int kForegroundRow = 4;
+constexpr int kBackgroundRow = 5;
+constexpr int kBlinkRow = 6;
+constexpr int kMonochromeRow = 7;
+// The ANSI colour of each PC colour.
+constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+testing::AssertionResult Shows(const std::string& screen, const std::string& text) {
+  if (screen.find(text) != std::string::npos) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n" << screen;
+}
+
+TEST(TerminalEndToEnd, ShowsTheGlyphsInThePcColours) {
+  TmuxSession tmux(kProbe);
+  const std::string screen = tmux.WaitFor("ready");
+  ASSERT_TRUE(Shows(screen, "╔═══╗\n║ ↑↓║\n╚═══╝\n"));
+  const StyledScreen cells(tmux.StyledScreen());
+  for (int col = 0; col < 5; ++col) {
+    EXPECT_EQ(cells.At(0, col).foreground, 11) << col;  // PC 14 yellow
+    EXPECT_EQ(cells.At(0, col).background, 4) << col;   // PC 1 blue
+  }
+  for (int pc = 0; pc < 16; ++pc) {
+    EXPECT_EQ(cells.At(kForegroundRow, pc).foreground, kAnsiOfPc[pc]) << "foreground " << pc;
+    EXPECT_EQ(cells.At(kForegroundRow, pc).background, 0) << "foreground " << pc;
+  }
+  for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(cells.At(kBackgroundRow, pc).background, kAnsiOfPc[pc]) << pc;
+  EXPECT_TRUE(cells.At(kBlinkRow, 0).blink);
+  EXPECT_FALSE(cells.At(kForegroundRow, 15).blink);
+  EXPECT_EQ(cells.At(24, 79).glyph, "Z");  // the last cell of the screen is drawn too
+}
+
+TEST(TerminalEndToEnd, ShowsBrightColoursAsBoldOnAnEightColourTerminal) {
+  TmuxSession tmux("TERM=screen " + kProbe);
+  tmux.WaitFor("ready");
+  const StyledScreen cells(tmux.StyledScreen());
+  for (int pc = 0; pc < 16; ++pc) {
+    EXPECT_EQ(cells.At(kForegroundRow, pc).foreground, kAnsiOfPc[pc] & 7) << pc;
+    EXPECT_EQ(cells.At(kForegroundRow, pc).bold, pc >= 8) << pc;
+  }
+}
+
+TEST(TerminalEndToEnd, ShowsAttributesInMonochromeWhenNoColourIsSet) {
+  TmuxSession tmux(kProbe, {}, {"NO_COLOR=1"});
+  const std::string screen = tmux.WaitFor("ready");
+  ASSERT_TRUE(Shows(screen, "\nRUH\n"));  // 00h shows nothing
+  const StyledScreen cells(tmux.StyledScreen());
+  EXPECT_TRUE(cells.At(kMonochromeRow, 0).reverse);    // 70h
+  EXPECT_TRUE(cells.At(kMonochromeRow, 1).underline);  // 01h
+  EXPECT_TRUE(cells.At(kMonochromeRow, 2).bold);       // 0Fh
+  EXPECT_FALSE(cells.At(kMonochromeRow, 2).underline || cells.At(kMonochromeRow, 2).reverse);
+  for (int col = 0; col < 16; ++col) {
+    EXPECT_EQ(cells.At(kForegroundRow, col).foreground, -1) << col;
+    EXPECT_EQ(cells.At(kBackgroundRow, col).background, -1) << col;
+  }
+}
+
+TEST(TerminalEndToEnd, DrawsBoxesWithTheLineDrawingSetWithoutUtf8) {
+  TmuxSession tmux(kProbe, {}, {"LC_ALL=C"});
+  const std::string screen = tmux.WaitFor("ready");
+  ASSERT_TRUE(Shows(screen, "lqqqk\nx -.x\nmqqqj\n"));  // the letters of the line-drawing set
+  const StyledScreen cells(tmux.StyledScreen());
+  EXPECT_TRUE(cells.At(0, 0).lineDrawing);
+  EXPECT_TRUE(cells.At(1, 2).lineDrawing);
+  EXPECT_FALSE(cells.At(kForegroundRow, 0).lineDrawing);
+}
+
+TEST(TerminalEndToEnd, KeysReachTheProgramAsPcKeyValues) {
+  const struct {
+    std::vector<std::string> keys;  // tmux key names, or text typed when `typed`
+    bool typed;
+    std::string value;
+  } cases[] = {
+      {{"Up"}, false, "0,72"},    {{"Down"}, false, "0,80"},  {{"Left"}, false, "0,75"},
+      {{"Right"}, false, "0,77"}, {{"Home"}, false, "0,71"},  {{"End"}, false, "0,79"},
+      {{"PPage"}, false, "0,73"}, {{"NPage"}, false, "0,81"}, {{"IC"}, false, "0,82"},
+      {{"DC"}, false, "0,83"},    {{"F1"}, false, "0,59"},    {{"F10"}, false, "0,68"},
+      {{"Enter"}, false, "13,0"}, {{"Escape"}, false, "27,0"}, {{"M-h"}, false, "0,35"},
+      {{"BSpace"}, false, "8,0"}, {{"Tab"}, false, "9,0"},    {{"x"}, true, "120,0"},
+      {{"é"}, true, "130,0"},
+  };
+  TmuxSession tmux(kProbe);
+  ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
+  int count = 0;
+  for (const auto& c : cases) {
+    if (c.typed) {
+      tmux.SendText(c.keys[0]);
+    } else {
+      tmux.SendKeys(c.keys);
+    }
+    const std::string echo = "key " + std::to_string(++count) + ": " + c.value + "\n";
+    EXPECT_TRUE(Shows(tmux.WaitFor(echo), echo)) << c.keys[0];
+  }
+  tmux.SendKeys({"q"});
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+}
+
+TEST(TerminalEndToEnd, ASmallWindowShowsANoticeUntilItIsLargeEnough) {
+  TmuxSession tmux(kProbe, {80, 24});
+  const std::string notice = "Please make the terminal at least 80 columns by 25 rows (it is now 80 x 24)";
+  ASSERT_TRUE(Shows(tmux.WaitFor(notice), notice));
+  tmux.SendKeys({"x"});  // typed blind while the notice shows: dropped
+  tmux.Resize({80, 25});
+  ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "╔═══╗"));
+  tmux.SendKeys({"Up"});
+  EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,72"), "key 1: 0,72"));
+  tmux.Resize({60, 20});
+  EXPECT_TRUE(Shows(tmux.WaitFor("60 x 20)"), "60 x 20)"));
+  tmux.Resize({80, 25});
+  EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,72"), "╔═══╗"));  // back whole
+}
+
+TEST(TerminalEndToEnd, ALargerWindowShowsTheBorderColourAroundTheScreen) {
+  TmuxSession tmux(kProbe, {84, 28});
+  tmux.WaitFor("ready");
+  const StyledScreen cells(tmux.StyledScreen());
+  constexpr int kCyan = 6;  // the probe's border, PC 3
+  const struct {
+    int row, col;
+    int background;
+  } band[] = {
+      {0, 0, kCyan}, {0, 81, kCyan}, {1, 0, kCyan}, {25, 81, kCyan}, {26, 0, kCyan}, {26, 81, kCyan},
+      {10, 1, 0},                                         // the screen's own black, inside the band
+      {0, 82, -1}, {27, 0, -1}, {27, 83, -1}, {5, 83, -1},  // the rest keeps the terminal's background
+  };
+  for (const auto& cell : band) {
+    EXPECT_EQ(cells.At(cell.row, cell.col).background, cell.background) << cell.row << "," << cell.col;
+  }
+  EXPECT_EQ(cells.At(1, 1).glyph, "╔");  // the screen sits inside the band
+}
+
+bool InNormalMode(const std::string& screen) {
+  static const std::regex icanon(R"((^|\s)icanon(\s|$))");
+  static const std::regex echo(R"((^|\s)echo(\s|$))");
+  return std::regex_search(screen, icanon) && std::regex_search(screen, echo);
+}
+
+TEST(TerminalEndToEnd, TheTerminalIsBackInNormalModeAfterTheProgramEnds) {
+  const struct {
+    std::string key;
+    std::string status;
+  } endings[] = {{"q", "exit=0"}, {"C-c", "exit=130"}};
+  for (const auto& ending : endings) {
+    TmuxSession tmux(kProbe + "; status=$?; stty -a; echo exit=$status");
+    ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
+    tmux.SendKeys({ending.key});
+    const std::string screen = tmux.WaitFor(ending.status);
+    EXPECT_TRUE(Shows(screen, ending.status)) << ending.key;
+    EXPECT_TRUE(InNormalMode(screen)) << ending.key << "\n" << screen;
+    EXPECT_FALSE(Shows(screen, "ready")) << ending.key;  // the alternate screen is left
+  }
+}
+
+TEST(TerminalEndToEnd, CtrlZSuspendsAndTheScreenComesBackWhole) {
+  TmuxSession tmux("PS1='shell> ' bash --norc --noprofile -i");
+  ASSERT_TRUE(Shows(tmux.WaitFor("shell>"), "shell>"));
+  tmux.SendText(kProbe);
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
+  tmux.SendKeys({"C-z"});
+  ASSERT_TRUE(Shows(tmux.WaitFor("Stopped"), "Stopped"));
+  tmux.SendText("stty -a; fg");
+  tmux.SendKeys({"Enter"});
+  const std::string resumed = tmux.WaitFor("ready");
+  EXPECT_TRUE(Shows(resumed, "╔═══╗\n║ ↑↓║\n╚═══╝\n"));
+  tmux.SendKeys({"Down"});
+  EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,80"), "key 1: 0,80"));
+  tmux.SendKeys({"q"});
+  EXPECT_TRUE(InNormalMode(tmux.WaitFor("icanon")));  // stty's report while stopped, back on the shell's screen
+}
+
+TEST(TerminalEndToEnd, WithoutATerminalTheProgramSaysSoAndEnds) {
+  FILE* run = popen((kProbe + " </dev/null 2>&1").c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string said;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, run) != nullptr) said += buffer;
+  const int status = pclose(run);
+  EXPECT_EQ(said, "terminal_probe: standard input and output must be a terminal\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+}
+
+}  // namespace
+}  // namespace kesp::test
