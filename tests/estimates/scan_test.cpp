@@ -25,7 +25,9 @@ TEST_F(KespDemoTest, TableOfContentsEntriesEndTheirDotLeaderInColumn64) {
                                                "GDO", "GDS", "GDW", "GLA", "GLZ", "GUT", "GYP", "GYS"};
   for (int row = 3; row <= 18; ++row) {
     EXPECT_EQ(Row(row, 3, 3), codes[static_cast<std::size_t>(row - 3)]);
-    if (row != 16) EXPECT_EQ(Row(row, 65, 15), std::string(15, ' ')) << row;
+    if (row != 16) {  // the bar goes on to column 79
+      EXPECT_EQ(Row(row, 65, 15), std::string(15, ' ')) << row;
+    }
     EXPECT_EQ(Row(row, 64, 1), ".") << row;
     EXPECT_EQ(Row(row, 6, 3), "   ") << row;
     EXPECT_NE(Row(row, 9, 1), ".") << row;
