@@ -1,5 +1,6 @@
 #!/bin/sh
-# Names the Debian package to install for each missing build or test prerequisite.
+# Names the Debian package to install for each missing build or test
+# prerequisite. With --missing it prints just the package names (for CI).
 missing=""
 need() { command -v "$1" >/dev/null 2>&1 || missing="$missing $2"; }
 need cmake cmake
@@ -7,8 +8,12 @@ need ninja ninja-build
 need g++ g++
 need tmux tmux
 need python3 python3
-[ -f /usr/include/ncursesw/curses.h ] || [ -f /usr/include/ncurses.h ] || missing="$missing libncurses-dev"
+[ -f /usr/include/ncursesw/curses.h ] || missing="$missing libncurses-dev"
 [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+if [ "${1:-}" = "--missing" ]; then
+  echo $missing
+  exit 0
+fi
 if [ -n "$missing" ]; then
   echo "Missing prerequisites. Install them with:" >&2
   echo "  apt-get install$missing" >&2
