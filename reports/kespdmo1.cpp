@@ -13,9 +13,6 @@ using reports::Report;
 // The numbered section of the printing steps, named on a final error line.
 constexpr int kPrintSection = 1290;
 
-// A form feed goes out as a line of its own, so CR LF follows it like every line.
-constexpr std::string_view kFormFeedLine = "\f";
-
 class KespDmo1 : public DemonstrationProgram {
  public:
   explicit KespDmo1(Machine& machine) : DemonstrationProgram(machine, "KESPDMO1") {}
@@ -57,7 +54,7 @@ class KespDmo1 : public DemonstrationProgram {
     console.Present();
     errors.Run(kPrintSection, [&] { printer.SetWidth(reports::kReportWidth); });
     for (const std::string& line : lines) errors.Run(kPrintSection, [&] { printer.PrintLine(line); });
-    errors.Run(kPrintSection, [&] { printer.PrintLine(kFormFeedLine); });
+    errors.Run(kPrintSection, [&] { printer.FormFeed(); });
   }
 };
 
