@@ -40,8 +40,9 @@ class Console {
   void Put(int row, int col, Cell cell);
   const std::array<Cell, kScreenCells>& Cells() const { return cells_; }
 
-  int TextWidth() const { return kScreenColumns; }
-  void SetTextWidth80() {}  // the only width the package uses; the store is always 80 wide
+  // Sets the text width to 80 columns: the only width the package uses, so
+  // the store is always 80 wide and there is nothing to change.
+  void SetTextWidth80() {}
 
   // --- cursor -------------------------------------------------------------
   void Locate(int row, int col);
