@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/screen_steps.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
@@ -144,12 +144,6 @@ TEST(TerminalEndToEnd, ALargerWindowShowsTheBorderColourAroundTheScreen) {
     EXPECT_EQ(cells.At(cell.row, cell.col).background, cell.background) << cell.row << "," << cell.col;
   }
   EXPECT_EQ(cells.At(1, 1).glyph, "╔");  // the screen sits inside the band
-}
-
-bool InNormalMode(const std::string& screen) {
-  static const std::regex icanon(R"((^|\s)icanon(\s|$))");
-  static const std::regex echo(R"((^|\s)echo(\s|$))");
-  return std::regex_search(screen, icanon) && std::regex_search(screen, echo);
 }
 
 TEST(TerminalEndToEnd, TheTerminalIsBackInNormalModeAfterTheProgramEnds) {
