@@ -1,14 +1,28 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test` and the others beside them.
 BUILD ?= build
+CONFIG ?= -DCMAKE_BUILD_TYPE=Release
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build prerequisites bench clean
+# The suite again under AddressSanitizer and UndefinedBehaviourSanitizer.
+# AddressSanitizer writes its reports to files, so that a finding in a program
+# run inside tmux, whose exit status no test sees, still fails the run; the
+# undefined-behaviour checks stop the program at the first finding.
+SANITIZED_BUILD = build-sanitized
+SANITIZER_REPORTS = $(abspath $(SANITIZED_BUILD))/sanitizer-reports
+
+# The libFuzzer targets, each run for FUZZ_SECONDS on a copy of its seed corpus.
+FUZZ_BUILD = build-fuzz
+FUZZ_DIR = $(abspath $(FUZZ_BUILD))
+FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build prerequisites bench test-sanitized fuzz clean
 
 prerequisites:
 	@sh tools/check-prerequisites.sh
 
 build: prerequisites
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CONFIG) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -19,8 +33,26 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitized:
+	@rm -rf $(SANITIZER_REPORTS) && mkdir -p $(SANITIZER_REPORTS)
+	@ASAN_OPTIONS=log_path=$(SANITIZER_REPORTS)/asan \
+	 UBSAN_OPTIONS=print_stacktrace=1 \
+	 $(MAKE) --no-print-directory test BUILD=$(SANITIZED_BUILD) \
+	   CONFIG="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_SANITIZE=ON"; status=$$?; \
+	 if [ -n "$$(ls -A $(SANITIZER_REPORTS))" ]; then cat $(SANITIZER_REPORTS)/*; echo "sanitizer findings above"; exit 1; fi; \
+	 exit $$status
+
+fuzz: prerequisites
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for target in $(FUZZ_TARGETS); do \
+	   mkdir -p $(FUZZ_DIR)/corpus/$$target && cp tests/fuzz/corpus/$$target/* $(FUZZ_DIR)/corpus/$$target/ && \
+	   $(FUZZ_DIR)/bin/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=5 -print_final_stats=1 \
+	     -artifact_prefix=$(FUZZ_DIR)/$$target- $(FUZZ_DIR)/corpus/$$target || exit 1; \
+	 done
+
 bench: build
 	@python3 bench/run.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)

@@ -155,8 +155,8 @@ TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
 // only a short unfinished tail before it, and gives the same keys however the
 // bytes are split.
 TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
-  const std::string alphabet = std::string("\x1b\x1b\x1b[[OO0123;;~$^@AHPaz\r\x7f\x80\xbf\xc3\xe2\xf0\xff", 33) +
-                               std::string(1, '\0');
+  const std::string alphabet =
+      std::string("\x1b\x1b\x1b[[OO0123;;~$^@AHPaz\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
   std::mt19937 random(437);
   for (int round = 0; round < 3000; ++round) {
     std::string bytes;

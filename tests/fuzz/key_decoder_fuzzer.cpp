@@ -1,0 +1,111 @@
+// The key decoder on arbitrary bytes, in arbitrary pieces, with the Esc wait
+// over or not, as the key reader calls it. The input is a flags byte (bit 0:
+// the terminal has key strings of its own) and then pieces, each a header
+// byte (bits 0-5 the piece's length, bit 6 the Esc wait over after it) and
+// that many bytes.
+//
+// Each call consumes everything once the wait is over, and before it keeps
+// only a short unfinished tail that starts a key; every key is a character
+// 1-255 or 0 with a scan code the decoder can give; and the keys are the
+// same as decoding at once each run of bytes between two ends of the wait.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/terminal/key_decoder.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace kesp::fuzz {
+namespace {
+
+using Keys = std::vector<Key>;
+
+// Key strings as terminfo gives them for the usual terminals (xterm's
+// application keys, the linux console's function keys, one terminal's own
+// form); no entry is the beginning of another.
+const KeyTable kTerminalKeys = {
+    {"\x1bOA", keys::Up},   {"\x1bOB", keys::Down},  {"\x1bOD", keys::Left}, {"\x1bOC", keys::Right},
+    {"\x1bOH", keys::Home}, {"\x1bOF", keys::End},   {"\x1b[5~", Key::Extended(keys::kPgUp)},
+    {"\x1b[6~", Key::Extended(keys::kPgDn)},          {"\x1b[2~", Key::Extended(keys::kIns)},
+    {"\x1b[3~", Key::Extended(keys::kDel)},           {"\x1b[[A", keys::F(1)}, {"\x1b[[B", keys::F(2)},
+    {"\x1b[M", keys::F(3)}, {"\x1b[224z", keys::F(4)}, {"\x1b[21~", keys::F(10)}, {"\x1bOM", keys::Enter},
+};
+
+// The longest unfinished tail: a control sequence at the longest the decoder
+// waits for, or a terminal's key string less its last byte.
+constexpr std::size_t kLongestTail = 34;
+
+// The scan codes of extended keys: the arrows, Home, End, PgUp, PgDn, Ins,
+// Del, F1-F10, and Alt with a letter key (the PC keyboard's letter rows).
+bool IsExtendedCode(std::uint8_t code) {
+  const bool editing = code == 71 || code == 72 || code == 73 || code == 75 || code == 77 || code == 79 ||
+                       code == 80 || code == 81 || code == 82 || code == 83;
+  const bool function = code >= 59 && code <= 68;
+  const bool letter = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) || (code >= 44 && code <= 50);
+  return editing || function || letter;
+}
+
+bool IsKeyValue(Key key) { return key.ch != 0 ? key.scan == 0 : IsExtendedCode(key.scan); }
+
+bool BeginsAKey(std::string_view tail) {
+  const auto first = static_cast<unsigned char>(tail[0]);
+  return first == 0x1b || first >= 0xC2;
+}
+
+void Append(Keys& to, const Keys& keys) {
+  for (const Key key : keys) Check(IsKeyValue(key), "every key is a valid key value");
+  to.insert(to.end(), keys.begin(), keys.end());
+}
+
+struct Piece {
+  std::string_view bytes;
+  bool waitOver;
+};
+
+std::vector<Piece> Pieces(std::string_view input) {
+  std::vector<Piece> pieces;
+  while (!input.empty()) {
+    const auto header = static_cast<unsigned char>(input[0]);
+    const std::size_t length = std::min<std::size_t>(header & 0x3F, input.size() - 1);
+    pieces.push_back({input.substr(1, length), (header & 0x40) != 0});
+    input.remove_prefix(1 + length);
+  }
+  // The wait is over in the end: the reader's poll always comes back then.
+  pieces.push_back({{}, true});
+  return pieces;
+}
+
+}  // namespace
+}  // namespace kesp::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kesp;
+  using namespace kesp::fuzz;
+  if (size == 0) return 0;
+  const KeyTable noKeys;
+  const KeyTable& extra = (data[0] & 1) != 0 ? kTerminalKeys : noKeys;
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  Keys keys, expected;
+  std::string pending, sinceWait;
+  for (const Piece& piece : Pieces(input)) {
+    pending += piece.bytes;
+    sinceWait += piece.bytes;
+    const DecodedKeys decoded = DecodeKeys(pending, piece.waitOver, extra);
+    Check(decoded.consumed <= pending.size(), "no more consumed than there is");
+    Append(keys, decoded.keys);
+    pending.erase(0, decoded.consumed);
+    if (piece.waitOver) {
+      Check(pending.empty(), "everything is consumed once the wait is over");
+      Append(expected, DecodeKeys(sinceWait, true, extra).keys);
+      sinceWait.clear();
+    } else if (!pending.empty()) {
+      Check(pending.size() <= kLongestTail, "only a short tail waits");
+      Check(BeginsAKey(pending), "what waits begins an escape sequence or a UTF-8 character");
+    }
+  }
+  Check(keys == expected, "the same keys however the bytes arrive");
+  return 0;
+}
