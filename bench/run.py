@@ -5,6 +5,7 @@ Usage: python3 bench/run.py BUILD_DIR
 import os
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -46,6 +47,31 @@ def highlight_and_help(argv, cwd, open_keys, close_key):
         closes.append(session.key(close_key))
     session.close()
     return moves, opens, closes
+
+
+def tour(root, bin_dir):
+    """Wall time and terminal output of the end-to-end tour (the CTest tour in
+    tmux), with kesptext's output counted by script(1)'s timing log."""
+    if shutil.which("script") is None or shutil.which("tmux") is None:
+        return None
+    wrappers = tempfile.mkdtemp(prefix="kesp-bench-bin-")
+    timing = os.path.join(wrappers, "timing.log")
+    wrapper = os.path.join(wrappers, "kesptext")
+    with open(wrapper, "w") as f:
+        f.write("#!/bin/sh\n"
+                f"exec script -q -e -m advanced -T '{timing}' -O /dev/null -c '{bin_dir}/kesptext'\n")
+    os.chmod(wrapper, 0o755)
+    env = dict(os.environ, KESP_BIN=wrappers, KESP_DATA=os.path.join(root, "data"))
+    t0 = time.monotonic()
+    result = subprocess.run([os.path.join(bin_dir, "test_e2e"), "--gtest_filter=TourEndToEnd.*"],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wall = time.monotonic() - t0
+    written = 0
+    if os.path.exists(timing):
+        with open(timing) as f:
+            written = sum(int(line.split()[2]) for line in f if line.startswith("O "))
+    shutil.rmtree(wrappers, ignore_errors=True)
+    return (written, wall * 1000) if result.returncode == 0 else None
 
 
 def row(table, name, samples):
@@ -94,6 +120,10 @@ def main():
     memory = session.peak_memory_kib()
     session.close()
     shutil.rmtree(cwd, ignore_errors=True)
+
+    whole_tour = tour(root, bin_dir)
+    if whole_tour is not None:
+        table.append(("whole tour in tmux (total bytes, wall ms)", *whole_tour))
 
     print(f"{'measure':40} {'bytes':>8} {'ms':>9}")
     for name, nbytes, ms in table:
