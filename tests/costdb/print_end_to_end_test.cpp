@@ -13,11 +13,6 @@
 namespace kesp::test {
 namespace {
 
-testing::AssertionResult Shows(const std::string& screen, const std::string& text) {
-  if (screen.find(text) != std::string::npos) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n" << screen;
-}
-
 TEST(CostDbEndToEnd, PrintingFromTheKpdDatabaseMenuSendsOneCopyToThePrinterFile) {
   TempDir dir;
   WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));

@@ -23,11 +23,6 @@ constexpr int kMonochromeRow = 7;
 // The ANSI colour of each PC colour.
 constexpr int kAnsiOfPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-testing::AssertionResult Shows(const std::string& screen, const std::string& text) {
-  if (screen.find(text) != std::string::npos) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n" << screen;
-}
-
 TEST(TerminalEndToEnd, ShowsTheGlyphsInThePcColours) {
   TmuxSession tmux(kProbe);
   const std::string screen = tmux.WaitFor("ready");

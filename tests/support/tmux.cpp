@@ -225,4 +225,9 @@ StyledCell StyledScreen::At(int row, int col) const {
   return rows_[row][col];
 }
 
+testing::AssertionResult Shows(const std::string& screen, const std::string& text) {
+  if (screen.find(text) != std::string::npos) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n" << screen;
+}
+
 }  // namespace kesp::test

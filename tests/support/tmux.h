@@ -2,6 +2,8 @@
 // Driving a real program inside tmux, for the end-to-end tests of the
 // terminal. Each session has a tmux server of its own (tmux -L with a name
 // unique to the test process), which is killed when the session goes.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -64,6 +66,9 @@ struct StyledCell {
   bool underline = false;
   bool lineDrawing = false;  // drawn from the terminal's line-drawing set
 };
+
+// Whether a captured screen holds `text`; a failure shows the whole screen.
+testing::AssertionResult Shows(const std::string& screen, const std::string& text);
 
 class StyledScreen {
  public:
