@@ -39,9 +39,9 @@ TEST_F(KespDemoTest, TableOfContentsEntriesEndTheirDotLeaderInColumn64) {
 TEST_F(KespDemoTest, CostItemListShowsEachFanItemOnceWithItsUnitAndAQuantityField) {
   ShowScreen("EA", kItemList);
   for (int row = 3; row <= 18; ++row) {
-    char code[7];
-    std::snprintf(code, sizeof code, "FAN%03d", row - 2);
-    EXPECT_EQ(Row(row, 1, 10), "\xBA " + std::string(code) + "  ") << row;
+    const std::string number = std::to_string(row - 2);
+    const std::string code = "FAN" + std::string(3 - number.size(), '0') + number;
+    EXPECT_EQ(Row(row, 1, 10), "\xBA " + code + "  ") << row;
     EXPECT_EQ(Row(row, 63, 3), " EA") << row;
     EXPECT_EQ(Row(row, 66, 14), std::string(14, ' ')) << row;
   }

@@ -52,11 +52,14 @@ TEST_P(HelpWindowTest, ShowsItsLinesInItsRectangle) {
   EXPECT_EQ(Row(r.bottom - 1, r.left + 1, c.textWidth), kPrompt + Blanks(c.textWidth - 36));
   // Outside the window, the screen as the choice left it.
   const ScreenBuffer& before = run.machine.chain.ResumeScreen;
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int col = 1; col <= kScreenColumns; ++col)
-      if (row < r.top || row > r.bottom || col < r.left || col > r.right)
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenColumns; ++col) {
+      if (row < r.top || row > r.bottom || col < r.left || col > r.right) {
         ASSERT_EQ(run.console.At(row, col), before[static_cast<std::size_t>((row - 1) * 80 + col - 1)])
             << row << "," << col;
+      }
+    }
+  }
 }
 
 TEST_P(HelpWindowTest, AnyKeyRemovesItAndTheSameEntryIsOfferedAgain) {
