@@ -34,9 +34,9 @@ class DescriptorPrinter final : public Printer {
   DescriptorPrinter(const DescriptorPrinter&) = delete;
   DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
 
-  // Nothing is sent: a file or spooler has no width to set. The value is kept
-  // for the record; lines go out as they are, never wrapped.
-  void SetWidth(int columns) override { width_ = columns; }
+  // Nothing is sent: a file or spooler has no width to set, and lines go out
+  // as they are, never wrapped.
+  void SetWidth(int) override {}
   void PrintLine(std::string_view text) override;
   void FormFeed() override;
 
@@ -48,7 +48,6 @@ class DescriptorPrinter final : public Printer {
   std::unique_ptr<PrinterDestination> destination_;
   std::chrono::milliseconds timeout_;
   int fd_ = -1;
-  int width_ = 0;
   // The operation that failed part-way, and what of it is still owed: its
   // retry sends only the rest, so no line is printed twice or left half.
   std::string interrupted_;
