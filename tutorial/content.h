@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/text_screen.h"
 #include "tutorial/text_page.h"
 
 namespace kesp::tutorial {
@@ -25,6 +26,13 @@ extern const Heading kTitleDemonstrationLine;  // written without one
 
 // Index 0 is never shown; entry 1 is the colour monitor, entry 2 the monochrome one.
 extern const std::array<std::string, 3> MonitorEntries;
+// The framed window the entries stand in, one entry a row just inside its frame.
+extern const ScreenRegion kMonitorWindow;
+inline constexpr int kMonitorEntryWidth = 16;
+
+// Every hint and prompt at the foot of a screen starts in this column.
+inline constexpr int kPromptColumn = 3;
+inline constexpr int kMonitorHintRow = 23;
 extern const std::string_view kMonitorHint;
 
 // --- menus --------------------------------------------------------------------

@@ -16,7 +16,10 @@ using namespace tutorial;
 constexpr int kTitleSection = 1000;
 constexpr int kTopicSection = 1010;
 
-constexpr int kMonitorEntryWidth = 16;
+// Esc, or the menu's last entry, which leads back out of it.
+bool LeavesMenu(const MenuScreen& menu, int choice) {
+  return choice == 0 || choice == static_cast<int>(menu.entries.size()) - 1;
+}
 
 class KespText : public ProgramBase {
  public:
@@ -48,13 +51,14 @@ class KespText : public ProgramBase {
     WritePadded(kTitleProductLine, true);
     WritePadded(kTitleDemonstrationLine, false);
 
-    windows(0, WINDOMGR::kOpen, 12, 29, 15, 46, NormalAttribute);
-    console.Locate(13, 30);
+    const ScreenRegion& window = kMonitorWindow;
+    windows(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, NormalAttribute);
+    console.Locate(window.top + 1, window.left + 1);
     screen.WriteLines(std::span(MonitorEntries).subspan(1), 2, 1, kMonitorEntryWidth, NormalAttribute);
     SetNormalColours(console, chain);
-    console.Locate(23, 3);
+    console.Locate(kMonitorHintRow, kPromptColumn);
     console.Print(kMonitorHint);
-    console.Locate(12, 29);
+    console.Locate(window.top, window.left);  // BAR2's origin: entry n on row top + n
     int choice = 1;
     BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
@@ -74,7 +78,7 @@ class KespText : public ProgramBase {
     for (;;) {
       const int choice = OfferMenu(kTopicMenu);
       chain.ReturnFlag = kFalse;
-      if (choice < 1 || choice > 4) EndToDos();  // Esc, or "RETURN TO DOS"
+      if (LeavesMenu(kTopicMenu, choice)) EndToDos();  // Esc, or "RETURN TO DOS"
       TopicChoice = choice;
       switch (choice) {
         case 1:
@@ -96,10 +100,9 @@ class KespText : public ProgramBase {
   // A sub-menu until Esc or its last entry, which lead back to the topic menu;
   // after an entry's pages the sub-menu opens again on that entry.
   void SubMenu(const MenuScreen& menu, std::span<const PageSequence> pages, int& rememberedChoice) {
-    const int backEntry = static_cast<int>(menu.entries.size()) - 1;
     for (;;) {
       const int choice = OfferMenu(menu);
-      if (choice == 0 || choice == backEntry) {
+      if (LeavesMenu(menu, choice)) {
         BackToTopicMenu();
         return;
       }
@@ -118,7 +121,7 @@ class KespText : public ProgramBase {
   // The whole menu screen, then BAR1 on it; returns the choice, 0 for Esc.
   int OfferMenu(const MenuScreen& menu) {
     WriteTextScreen(console, colours(), menu.title, menu.introduction);
-    console.Locate(menu.hintRow, 3);
+    console.Locate(menu.hintRow, kPromptColumn);
     console.Print(kTopicHint);
     FrameScreen();
     console.Locate(menu.boxRow, menu.boxColumn);
@@ -137,7 +140,7 @@ class KespText : public ProgramBase {
 
   void ContinuePrompt() {
     console.ShowCursor(false);
-    console.Locate(PromptRow, 3);
+    console.Locate(PromptRow, kPromptColumn);
     console.Print(kContinuePrompt);
     FrameScreen();
     console.WaitKey();

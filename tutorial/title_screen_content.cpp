@@ -23,5 +23,6 @@ const Heading kTitleProductLine = {7, 26, " THE TALLYFRAME"};
 const Heading kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
 
 const std::array<std::string, 3> MonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
+const ScreenRegion kMonitorWindow = {12, 29, 15, 46};
 
 }  // namespace kesp::tutorial

@@ -143,7 +143,7 @@ TEST(TutorialEndTest, EscOrReturnToDosOnTheTopicMenuClearsTheScreenAndEnds) {
     test::TutorialRun t;
     for (const Key key : keys) t.run.backend.Script(key);
     EXPECT_TRUE(t.Start(true));
-    for (int row = 1; row <= kScreenRows; ++row) EXPECT_EQ(RowText(t.run.console, row), std::string(80, ' '));
+    EXPECT_TRUE(test::ScreenIsBlank(t.run.console));
   }
 }
 

@@ -19,6 +19,7 @@ using test::HighlightedEntry;
 using test::kNormalAttr;
 using test::kReverseAttr;
 using test::RowText;
+using test::ScreenIsBlank;
 
 constexpr int kTopicBoxRow = 16, kTopicBoxColumn = 21, kTopicWidth = 34;
 
@@ -32,12 +33,6 @@ std::string BoxRow(char left, int length, char right) {
   row.append(static_cast<std::size_t>(length), '\xCD');
   row += right;
   return row;
-}
-
-bool ScreenIsBlank(const Console& console) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (RowText(console, row) != std::string(kScreenColumns, ' ')) return false;
-  return true;
 }
 
 TEST(TitleScreenTest, ShowsTheLogoTheTitleAndTheMonitorWindow) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the tutorial's tests share: the colours of the shipped control file,
-// a run of the package in a fresh directory, and reading a menu's highlight.
+// a run of the package in a fresh directory, and reading the screen back.
 #include <string>
 
 #include "common/chain_state.h"
@@ -36,6 +36,12 @@ struct TutorialRun {
   TempDir dir;
   HeadlessRun run;
 };
+
+inline bool ScreenIsBlank(const Console& console) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (RowText(console, row) != std::string(kScreenColumns, ' ')) return false;
+  return true;
+}
 
 // The entry of a BAR1 box at (boxRow, boxColumn) that shows the reverse bar, 0 when none does.
 inline int HighlightedEntry(const Console& console, int boxRow, int boxColumn, int width, int entries) {
