@@ -8,8 +8,6 @@ namespace kesp::tutorial {
 namespace {
 
 constexpr std::string_view kDemonstrationHeading = "TALLYFRAME DEMONSTRATION";
-constexpr std::string_view kHeadingLeft = "\xCC";   // ╠
-constexpr std::string_view kHeadingRight = "\xB9";  // ╣
 
 int InkColour(const TutorialColours& colours, Ink ink) {
   switch (ink) {
@@ -32,7 +30,7 @@ void TitleLine(Console& console) {
   console.Locate(2, 23);
   console.Print(kDemonstrationHeading);
   console.Locate(3, 1);
-  console.Print(std::string(kHeadingLeft) + box::HorizontalRun(78) + std::string(kHeadingRight));
+  console.Print(std::string(box::kTeeRight) + box::HorizontalRun(78) + std::string(box::kTeeLeft));
 }
 
 void WriteTextRow(Console& console, const TutorialColours& colours, const TextRow& row) {
