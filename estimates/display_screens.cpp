@@ -23,7 +23,7 @@ constexpr TextAt kItemHeadings[] = {
 constexpr int kRuleRow = 3, kFirstLineRow = 4, kLastLineRow = 22, kFooterRow = 24, kFooterColumn = 51;
 
 // Headings, the rule under them and the estimate's name in the footer.
-ScreenRows DisplayFrame(std::string_view estimateName, bool withItemHeadings) {
+ScreenRows DisplayLayout(std::string_view estimateName, bool withItemHeadings) {
   ScreenRows rows;
   if (withItemHeadings) rows.Add(kItemHeadings);
   rows.Add(kFigureHeadings);
@@ -118,7 +118,7 @@ constexpr std::array<DivisionValues, 9> kDivisions = {{
 
 // Each subdivision's items, its total line and an empty row, until the page is full.
 EstimateScreen DetailDisplayScreen() {
-  ScreenRows rows = DisplayFrame(kResidentialEstimate, true);
+  ScreenRows rows = DisplayLayout(kResidentialEstimate, true);
   int row = kFirstLineRow;
   std::size_t i = 0;
   while (i < kItems.size() && row <= kLastLineRow) {
@@ -150,7 +150,7 @@ EstimateScreen DetailDisplayScreen() {
 }
 
 EstimateScreen SubdivisionDisplayScreen() {
-  ScreenRows rows = DisplayFrame(kResidentialEstimate, false);
+  ScreenRows rows = DisplayLayout(kResidentialEstimate, false);
   for (std::size_t i = 0; i < kSubdivisions.size(); ++i) {
     const TotalLine& s = kSubdivisions[i];
     rows.Add(kFirstLineRow + 2 * static_cast<int>(i), 1, SubdivisionLine(s.code, s.name, s.figures));
@@ -174,7 +174,7 @@ EstimateScreen SubdivisionDisplayScreen() {
 }
 
 EstimateScreen DivisionDisplayScreen() {
-  ScreenRows rows = DisplayFrame(kCommercialEstimate, false);
+  ScreenRows rows = DisplayLayout(kCommercialEstimate, false);
   for (std::size_t i = 0; i < kDivisions.size(); ++i) {
     const DivisionValues& d = kDivisions[i];
     rows.Add(kFirstLineRow + 2 * static_cast<int>(i), 1, DivisionLine(d.division, d.name, d.number, d.figures));

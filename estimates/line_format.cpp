@@ -11,22 +11,24 @@ std::string Capitals(std::string_view text) {
   return upper;
 }
 
-// Figure column widths; the first column starts in column 42.
-constexpr int kHoursWidth = 8, kLabourWidth = 8, kMaterialWidth = 7, kOtherWidth = 7, kTotalWidth = 8;
-
-}  // namespace
-
-std::string Fit(std::string_view text, int width, char fill) {
+// `text` cut to `width` characters or filled up with `fill`.
+std::string Fit(std::string_view text, int width, char fill = ' ') {
   std::string fitted(text.substr(0, static_cast<std::size_t>(width)));
   fitted.resize(static_cast<std::size_t>(width), fill);
   return fitted;
 }
 
+// A whole number right-aligned in `width` characters.
 std::string RightAligned(int value, int width) {
   const std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) >= width) return digits;
   return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
 }
+
+// Figure column widths; the first column starts in column 42.
+constexpr int kHoursWidth = 8, kLabourWidth = 8, kMaterialWidth = 7, kOtherWidth = 7, kTotalWidth = 8;
+
+}  // namespace
 
 std::string ContentsEntry(std::string_view section, std::string_view name) {
   return "  " + std::string(section) + "   " + Fit(name, 56, '.');

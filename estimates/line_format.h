@@ -6,16 +6,10 @@
 
 namespace kesp {
 
-// `text` cut to `width` characters or filled up with `fill`.
-std::string Fit(std::string_view text, int width, char fill = ' ');
-
-// A whole number right-aligned in `width` characters.
-std::string RightAligned(int value, int width);
-
 // --- cost item scan --------------------------------------------------------
 
-// "  FAN   Fans......": two blanks, the section code, three blanks and the
-// name with its dot leader ending in column 64.
+// "  FAN   Fans......", for column 1 on: two blanks, the section code, three
+// blanks and the name with its dot leader ending in column 64.
 std::string ContentsEntry(std::string_view section, std::string_view name);
 
 // "FAN FANS ....": the code, the name in capitals and dots to column 63,
