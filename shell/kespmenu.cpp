@@ -85,7 +85,7 @@ class KespMenu final : public ProgramBase {
       screen.WriteLines(std::span(items).subspan(1), static_cast<int>(items.size()) - 1, 1, menu.width,
                         NormalAttribute);
       SaveScreen(chain.BareMainMenuScreen);
-      windows(0, 0, 0, 0, 0, 0, 0);
+      windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
       MainMenuFresh = kFalse;
     }
     return OfferMenu(menu);
@@ -148,7 +148,7 @@ class KespMenu final : public ProgramBase {
     const ShellMenu& main = shell::Menu(MenuName::Main);
     const std::vector<std::string> items = shell::EntryArray(main);
     remembered.MainChoice = code - kHotKeyBase;
-    console.SetColours(RoundWhole(chain.Background), RoundWhole(chain.Foreground));
+    SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
     console.Locate(main.boxRow + remembered.MainChoice, main.boxColumn + 1);
     console.Print(items[static_cast<std::size_t>(remembered.MainChoice)].substr(0, static_cast<std::size_t>(main.width)));
     SetNormalColours(console, chain);
@@ -165,7 +165,7 @@ class KespMenu final : public ProgramBase {
     console.Locate(r.top + 1, r.left + 1);
     screen.WriteLines(HelpLines, static_cast<int>(HelpLines.size()), 1, window.textWidth, scheme.WindowTextAttr);
     console.WaitKey();
-    windows(0, 0, 0, 0, 0, 0, 0);
+    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
     chain.ReturnFlag = kTrue;
     switch (window.followUp) {
       case shell::FollowUp::MainMenu:

@@ -4,22 +4,17 @@
 #include <span>
 #include <string_view>
 
+#include "common/canned_screen.h"
+
 namespace kesp::shell {
 
 // The company name the header shows, blanks and all.
 extern const std::string_view kCompanyName;
 
-struct TextAtColumn {
-  int column;
-  std::string_view text;
-};
+// The prompt under the menus.
+extern const TextAt kMenuPrompt;
 
-// The prompt on row kPromptRow.
-inline constexpr int kPromptRow = 23;
-extern const TextAtColumn kMenuPrompt;
-
-// The hot-key labels on row kHotKeyRow.
-inline constexpr int kHotKeyRow = 25;
-std::span<const TextAtColumn> HotKeyLabels();
+// The hot-key labels on the bottom row.
+std::span<const TextAt> HotKeyLabels();
 
 }  // namespace kesp::shell

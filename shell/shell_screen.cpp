@@ -32,7 +32,7 @@ void DrawMenuHeader(Console& console, std::string_view company, std::string_view
 
 void DrawHotKeyLine(Console& console, const ConsoleColours& colours) {
   SetReverseColours(console, colours);
-  for (const TextAtColumn& label : HotKeyLabels()) WriteAt(console, kHotKeyRow, label.column, label.text);
+  for (const TextAt& label : HotKeyLabels()) WriteAt(console, label.row, label.col, label.text);
   SetConsoleColours(console, colours);
 }
 
@@ -43,6 +43,8 @@ void DrawShellScreen(Console& console, const ConsoleColours& colours, std::strin
   DrawHotKeyLine(console, colours);
 }
 
-void WriteMenuPrompt(Console& console) { WriteAt(console, kPromptRow, kMenuPrompt.column, kMenuPrompt.text); }
+void WriteMenuPrompt(Console& console) {
+  WriteAt(console, kMenuPrompt.row, kMenuPrompt.col, kMenuPrompt.text);
+}
 
 }  // namespace kesp::shell
