@@ -18,6 +18,7 @@ struct ScreenRegion {
 };
 
 inline constexpr int kKeepAttribute = 255;  // write characters only
+inline constexpr int kActivePage = -1;      // the page shown (the console's only page)
 
 // Display classes of DetectAdapter.
 inline constexpr int kMonochromeAdapter = 1;

@@ -19,7 +19,6 @@ using shell::HelpWindowName;
 using shell::MenuName;
 using shell::ShellMenu;
 
-constexpr int kActivePage = -1;
 // A hot-key code less this is the number of its main-menu entry.
 constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
 

@@ -4,7 +4,6 @@ namespace kesp {
 namespace {
 constexpr int kBlankAttribute = 7;
 constexpr int kDoubleLine = 2;
-constexpr int kActivePage = -1;
 }  // namespace
 
 void WINDOMGR::operator()(int level, int action, int top, int left, int bottom, int right, int frameAttribute) {
