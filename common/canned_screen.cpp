@@ -3,10 +3,14 @@
 #include <cassert>
 
 #include "common/chain_state.h"
+#include "common/padded_text.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/frame.h"
 
 namespace kesp {
+namespace {
+constexpr int kHelpIndent = 2;  // help lines start two cells right of the window's text column
+}  // namespace
 
 ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
   ScreenImage image;
@@ -26,10 +30,7 @@ std::vector<std::string> HelpText(std::span<const std::string_view> lines, int t
   std::vector<std::string> text;
   text.reserve(lines.size());
   for (const std::string_view line : lines) {
-    std::string padded = "  " + std::string(line);
-    assert(static_cast<int>(padded.size()) <= textWidth);
-    padded.resize(static_cast<std::size_t>(textWidth), ' ');
-    text.push_back(std::move(padded));
+    text.push_back(Padded({kHelpIndent, line}, textWidth));
   }
   return text;
 }

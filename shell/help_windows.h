@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/text_screen.h"
-#include "shell/padded_text.h"
+#include "common/padded_text.h"
 
 namespace kesp::shell {
 

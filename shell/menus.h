@@ -9,7 +9,7 @@
 #include "common/chain_state.h"
 #include "screen/text_screen.h"
 #include "shell/help_windows.h"
-#include "shell/padded_text.h"
+#include "common/padded_text.h"
 
 namespace kesp::shell {
 

@@ -1,10 +1,10 @@
 #pragma once
-// The one layout rule of the shell's texts: a number of leading blanks, the
-// text, and trailing blanks up to a fixed length.
+// The layout rule of menu entries, titles and help lines: a number of
+// leading blanks, the text, and trailing blanks up to a fixed length.
 #include <string>
 #include <string_view>
 
-namespace kesp::shell {
+namespace kesp {
 
 struct LeadingBlanks {
   int blanks;
@@ -14,4 +14,4 @@ struct LeadingBlanks {
 // `blanks` blanks, the text, then blanks up to `width` characters.
 std::string Padded(LeadingBlanks text, int width);
 
-}  // namespace kesp::shell
+}  // namespace kesp

@@ -1,8 +1,8 @@
-#include "shell/padded_text.h"
+#include "common/padded_text.h"
 
 #include <cassert>
 
-namespace kesp::shell {
+namespace kesp {
 
 std::string Padded(LeadingBlanks text, int width) {
   std::string line = std::string(static_cast<std::size_t>(text.blanks), ' ') + std::string(text.text);
@@ -11,4 +11,4 @@ std::string Padded(LeadingBlanks text, int width) {
   return line;
 }
 
-}  // namespace kesp::shell
+}  // namespace kesp
