@@ -13,9 +13,11 @@ constexpr int kMaterialEnd = 106;
 constexpr int kOtherEnd = 118;
 constexpr int kTotalEnd = 131;
 
-// The cut-off description of a cost item row, columns 8 to 61.
+// Columns 8 to 61 of a body row: a cost item's cut-off description, or a
+// subdivision's name with its dot leader.
 constexpr int kDescriptionColumn = 8;
-constexpr std::size_t kDescriptionLength = 54;
+constexpr int kDescriptionEnd = 61;
+constexpr std::size_t kDescriptionLength = kDescriptionEnd - kDescriptionColumn + 1;
 constexpr int kQuantityEnd = 69;
 constexpr int kUnitColumn = 71;
 
@@ -85,11 +87,9 @@ std::string CostItemRow(const CostItem& item) {
 }
 
 std::string SubtotalRow(std::string_view subdivision, std::string_view name, const Amounts& amounts) {
-  constexpr int kDotsEnd = 61;
   LineBuilder line;
   line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, name);
-  const int dots = kDotsEnd - kDescriptionColumn + 1 - static_cast<int>(name.size());
-  if (dots > 0) line.EndingAt(kDotsEnd, std::string(static_cast<std::size_t>(dots), '.'));
+  if (name.size() < kDescriptionLength) line.EndingAt(kDescriptionEnd, std::string(kDescriptionLength - name.size(), '.'));
   return AmountRow(line, amounts);
 }
 
