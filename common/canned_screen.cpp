@@ -59,13 +59,20 @@ int CannedScreens::WaitKey() {
   return escapeFlag_;
 }
 
+void CannedScreens::OpenTextWindow(ScreenRegion window, int textColumn, int textWidth,
+                                   std::span<const std::string> text) {
+  windows_(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, scheme_.WindowFrameAttr);
+  screen_.console().Locate(window.top + 1, textColumn);
+  screen_.WriteLines(text, static_cast<int>(text.size()), 1, textWidth, scheme_.WindowTextAttr);
+}
+
+void CannedScreens::CloseWindow() { windows_(0, WINDOMGR::kClose, 0, 0, 0, 0, 0); }
+
 void CannedScreens::RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText) {
   for (;;) {
-    windows_(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, scheme_.WindowFrameAttr);
-    screen_.console().Locate(window.top + 1, window.left + 1);
-    screen_.WriteLines(helpText, static_cast<int>(helpText.size()), 1, textWidth, scheme_.WindowTextAttr);
+    OpenTextWindow(window, window.left + 1, textWidth, helpText);
     const int escape = WaitKey();
-    windows_(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+    CloseWindow();
     if (escape) return;
     WaitKey();
   }

@@ -52,6 +52,11 @@ class CannedScreens {
   void DrawScreenFrame(bool withSeparator);
   // Waits for a key and returns the escape flag: true (-1) for Esc.
   int WaitKey();
+  // Opens a window over `window` in WindowFrameAttr and writes `text` into
+  // it from the row below its top and from `textColumn`, in WindowTextAttr.
+  void OpenTextWindow(ScreenRegion window, int textColumn, int textWidth, std::span<const std::string> text);
+  void CloseWindow();
+
   // Help window shown: Esc ends the screen, any other key removes the window;
   // window removed: any key brings it back.
   void RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText);

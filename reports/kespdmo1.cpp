@@ -37,13 +37,10 @@ class KespDmo1 : public DemonstrationProgram {
   // prints the report while the window stays on the screen.
   void ShowReport(const Explanation& explanation) {
     ReportTitleScreen();
-    const ScreenRegion& window = explanation.window;
-    windows(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, scheme.WindowFrameAttr);
-    console.Locate(window.top + 1, reports::kExplanationColumn);
-    const std::vector<std::string> lines = reports::ExplanationLines(explanation);
-    screen.WriteLines(lines, static_cast<int>(lines.size()), 1, reports::kExplanationWidth, scheme.WindowTextAttr);
+    canned.OpenTextWindow(explanation.window, reports::kExplanationColumn, reports::kExplanationWidth,
+                          reports::ExplanationLines(explanation));
     if (!canned.WaitKey()) PrintSampleReport(explanation.report);
-    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+    canned.CloseWindow();
   }
 
   // Each print operation is its own step, so that after a printer fault the
