@@ -51,13 +51,10 @@ class KespDmo2 final : public DemonstrationProgram {
     if (canned.WaitKey()) return;
     const TextWindow window = PrintWindow();
     for (;;) {
-      windows(0, WINDOMGR::kOpen, window.region.top, window.region.left, window.region.bottom, window.region.right,
-              scheme.WindowFrameAttr);
-      console.Locate(window.region.top + 1, window.region.left + 1);
-      screen.WriteLines(window.text, static_cast<int>(window.text.size()), 1, window.textWidth, scheme.WindowTextAttr);
+      canned.OpenTextWindow(window.region, window.region.left + 1, window.textWidth, window.text);
       const int escape = canned.WaitKey();
       if (!escape) PrintList();
-      windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+      canned.CloseWindow();
       if (escape) return;
     }
   }

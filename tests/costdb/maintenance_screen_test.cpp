@@ -4,12 +4,7 @@
 namespace kesp::test {
 namespace {
 
-struct Text {
-  int row, col;
-  std::string_view text;
-};
-
-constexpr Text kMaintenanceTexts[] = {
+constexpr TextAt kMaintenanceTexts[] = {
     {2, 30, "Your Company Name Here"},
     {3, 29, "KPD Data Base Maintenance"},
     {7, 4, "0 - Mode"},
@@ -37,7 +32,7 @@ constexpr Text kMaintenanceTexts[] = {
 // The inside of the frame on a row: the texts at their columns, blanks elsewhere.
 std::string Inside(int row) {
   std::string inside(78, ' ');
-  for (const Text& t : kMaintenanceTexts)
+  for (const TextAt& t : kMaintenanceTexts)
     if (t.row == row) inside.replace(static_cast<std::size_t>(t.col - 2), t.text.size(), t.text);
   return inside;
 }
