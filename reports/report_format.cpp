@@ -46,34 +46,13 @@ Cents PercentOf(Cents amount, Cents rate) { return (amount * rate + 5000) / 1000
 
 }  // namespace
 
-std::string FormatAmount(Cents amount) {
-  const Cents whole = amount / 100;
-  const Cents cents = amount % 100;
-  return std::to_string(whole) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
-}
+std::string FormatAmount(Cents amount) { return FixedPoint(amount, 2); }
 
 Amounts& Amounts::operator+=(const Amounts& more) {
   hours += more.hours;
   labour += more.labour;
   material += more.material;
   other += more.other;
-  return *this;
-}
-
-LineBuilder& LineBuilder::At(int column, std::string_view text) {
-  assert(column >= 1 && column - 1 + static_cast<int>(text.size()) <= kReportWidth);
-  const auto start = static_cast<std::size_t>(column - 1);
-  if (text_.size() < start + text.size()) text_.resize(start + text.size(), ' ');
-  text_.replace(start, text.size(), text);
-  return *this;
-}
-
-LineBuilder& LineBuilder::EndingAt(int lastColumn, std::string_view text) {
-  return At(lastColumn + 1 - static_cast<int>(text.size()), text);
-}
-
-LineBuilder& LineBuilder::PaddedTo(int width) {
-  if (static_cast<int>(text_.size()) < width) text_.resize(static_cast<std::size_t>(width), ' ');
   return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/canned_screen.h"
+#include "common/line_builder.h"
 
 namespace kesp::reports {
 
@@ -31,18 +32,6 @@ struct Amounts {
   Amounts& operator+=(const Amounts& more);
 
   Cents hours = 0, labour = 0, material = 0, other = 0;
-};
-
-// A print line under construction: texts placed at 1-based columns, blanks between.
-class LineBuilder {
- public:
-  LineBuilder& At(int column, std::string_view text);
-  LineBuilder& EndingAt(int lastColumn, std::string_view text);
-  LineBuilder& PaddedTo(int width);
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
 };
 
 // A text at a column of a print line.
