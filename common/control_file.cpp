@@ -1,75 +1,14 @@
 #include "common/control_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cmath>
+#include <cstdint>
 
-#include "common/run_time_error.h"
+#include "common/local_file.h"
 
 namespace kesp {
 namespace {
 
-constexpr off_t RecordOffset(int record) { return static_cast<off_t>(record - 1) * kRecordLength; }
-
-// An open control file that is closed however the routine is left.
-class ControlFile {
- public:
-  explicit ControlFile(int flags) {
-    // O_NONBLOCK so that a FIFO of that name cannot hang the open.
-    fd_ = ::open(kControlFileName, flags | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-      // A directory of that name is no control file.
-      throw RunTimeError(errno == EISDIR ? error_number::kDeviceIoError : FileErrorNumber(errno),
-                         "cannot open TOLBCNTL.FIL");
-    }
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-      ::close(fd_);
-      throw RunTimeError(error_number::kDeviceIoError, "TOLBCNTL.FIL is not a regular file");
-    }
-  }
-  ~ControlFile() { ::close(fd_); }
-  ControlFile(const ControlFile&) = delete;
-  ControlFile& operator=(const ControlFile&) = delete;
-
-  // The record's bytes; what lies beyond the end of the file reads as NUL.
-  std::string Read(int record) const {
-    std::string bytes(kRecordLength, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, RecordOffset(record) + got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw RunTimeError(FileErrorNumber(errno), "cannot read TOLBCNTL.FIL");
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    return bytes;
-  }
-
-  void WriteAt(off_t offset, std::string_view bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw RunTimeError(FileErrorNumber(errno), "cannot write TOLBCNTL.FIL");
-      done += static_cast<std::size_t>(n);
-    }
-  }
-
-  off_t Size() const {
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) throw RunTimeError(FileErrorNumber(errno), "cannot read TOLBCNTL.FIL");
-    return info.st_size;
-  }
-
- private:
-  int fd_ = -1;
-};
+constexpr std::uint64_t RecordOffset(int record) { return static_cast<std::uint64_t>(record - 1) * kRecordLength; }
 
 // The record's nine fields: (position, width), 1-based.
 struct FieldPosition {
@@ -124,10 +63,8 @@ int MakeTextAttribute(double fg, double bg) {
 void ReadControlRecord(Console& console, ConsoleColours& chained, ColourScheme& scheme,
                        CurrentFileName& fileName) {
   fileName = {":TOLBCNTL", ".FIL"};
-  // Opened for reading alone when it exists, so that a read-only file still serves.
-  const bool exists = ::access(kControlFileName, F_OK) == 0;
-  const ControlFile file(exists ? O_RDONLY : O_RDWR);
-  const ControlFields fields = ParseControlRecord(file.Read(kColourRecord));
+  const LocalFile file(kControlFileName, LocalFile::Access::Read);
+  const ControlFields fields = ParseControlRecord(file.Read(RecordOffset(kColourRecord), kRecordLength));
   chained = fields.colours;
   if (console.Monochrome()) chained = {7, 0, 0};
   scheme = fields.scheme;
@@ -135,12 +72,12 @@ void ReadControlRecord(Console& console, ConsoleColours& chained, ColourScheme& 
 }
 
 void WriteControlRecord(MonitorType type) {
-  const ControlFile file(O_RDWR);
-  const off_t size = file.Size();
+  const LocalFile file(kControlFileName, LocalFile::Access::Update);
+  const std::uint64_t size = file.Size();
   // The records before the colour record that the file does not hold yet become blanks.
   if (size < RecordOffset(kColourRecord))
-    file.WriteAt(size, std::string(static_cast<std::size_t>(RecordOffset(kColourRecord) - size), ' '));
-  file.WriteAt(RecordOffset(kColourRecord), MakeControlRecord(type));
+    file.Write(size, std::string(static_cast<std::size_t>(RecordOffset(kColourRecord) - size), ' '));
+  file.Write(RecordOffset(kColourRecord), MakeControlRecord(type));
 }
 
 }  // namespace kesp

@@ -95,7 +95,7 @@ void ErrorHandler::FinalLine(int number, int section) {
   Console& console = context_.screen.console();
   console.ClearScreen();
   console.ShowCursor(true);
-  throw EndOfRun{};
+  throw EndOfRun{.failed = true};
 }
 
 }  // namespace kesp

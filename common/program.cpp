@@ -2,12 +2,12 @@
 
 namespace kesp {
 
-void RunPackage(Machine& machine, std::string_view first) {
+EndOfRun RunPackage(Machine& machine, std::string_view first) {
   machine.chain = ChainState{};
-  ContinuePackage(machine, first);
+  return ContinuePackage(machine, first);
 }
 
-void ContinuePackage(Machine& machine, std::string_view first) {
+EndOfRun ContinuePackage(Machine& machine, std::string_view first) {
   std::string next(first);
   for (;;) {
     const auto entry = machine.programs.find(next);
@@ -15,11 +15,11 @@ void ContinuePackage(Machine& machine, std::string_view first) {
     std::unique_ptr<Program> program = entry->second(machine);
     try {
       program->Run();
-      return;
+      return {};
     } catch (const HandOverRequest& request) {
       next = request.program;
-    } catch (const EndOfRun&) {
-      return;
+    } catch (const EndOfRun& end) {
+      return end;
     }
   }
 }
@@ -43,6 +43,9 @@ void ProgramBase::StartProgram() {
 void ProgramBase::HandOver(std::string_view programName) {
   if (!machine.programs.contains(programName))
     throw RunTimeError(error_number::kFileNotFound, "no program " + std::string(programName));
+  // A report cut off before its form feed is printed now, while this
+  // program's error handler can still report a failure and retry.
+  errors.Run(kMainSection, [this] { machine.printer.EndJob(); });
   throw HandOverRequest{std::string(programName)};
 }
 

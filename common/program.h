@@ -41,12 +41,12 @@ struct Machine {
 };
 
 // Starts `first` with a zeroed chained state and runs program after program
-// until the run ends. A start program the registry does not hold is a
-// RunTimeError (53).
-void RunPackage(Machine& machine, std::string_view first);
+// until the run ends; returns how it ended. A start program the registry does
+// not hold is a RunTimeError (53).
+EndOfRun RunPackage(Machine& machine, std::string_view first);
 
 // The same, keeping the chained state as it is.
-void ContinuePackage(Machine& machine, std::string_view first);
+EndOfRun ContinuePackage(Machine& machine, std::string_view first);
 
 // What every program of the package carries: its own display state, window
 // levels, colour scheme and error handler, and the common start-up.
@@ -57,8 +57,9 @@ class ProgramBase : public Program {
   // Installs the error handler, names the program and reads the control record.
   void StartProgram();
 
-  // Ends this program and starts the named one. A name the package does not
-  // know is a RunTimeError, reported by this program's error handler.
+  // Ends this program and starts the named one; what the printer still holds
+  // goes first. A name the package does not know is a RunTimeError, reported
+  // by this program's error handler.
   [[noreturn]] void HandOver(std::string_view programName);
   [[noreturn]] void ReturnToShell();
 

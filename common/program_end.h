@@ -10,6 +10,8 @@ struct HandOverRequest {
   std::string program;
 };
 
-struct EndOfRun {};
+struct EndOfRun {
+  bool failed = false;  // ended by the error handler's final line
+};
 
 }  // namespace kesp

@@ -24,7 +24,4 @@ struct RunTimeError : std::runtime_error {
   int number;
 };
 
-// The error number for a failed file operation's errno.
-int FileErrorNumber(int errnoValue);
-
 }  // namespace kesp

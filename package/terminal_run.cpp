@@ -1,11 +1,12 @@
 #include "package/terminal_run.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "common/printer.h"
+#include "common/posix/printer/configured_printer.h"
 #include "package/programs.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -19,19 +20,20 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   }
   std::string whyNot;
   std::string failure;
+  bool failed = false;
+  std::unique_ptr<Printer> printer = ConfiguredPrinter();
   {
     std::unique_ptr<TerminalBackend> terminal = OpenTerminal(whyNot);
     if (!terminal) {
       std::cerr << name << ": " << whyNot << '\n';
       return 2;
     }
-    std::unique_ptr<Printer> printer = ConfiguredPrinter();
     Console console(*terminal);
     Machine machine{console, *printer, PackagePrograms(), {}};
     try {
-      RunPackage(machine, first);
+      failed = RunPackage(machine, first).failed;
     } catch (const TerminalGone&) {
-      return 0;  // the terminal went away: end quietly
+      // the terminal went away: end quietly
     } catch (const std::exception& error) {
       failure = error.what();
     } catch (...) {
@@ -40,9 +42,11 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   }  // the terminal is restored here, before any message is printed
   if (!failure.empty()) {
     std::cerr << name << ": " << failure << '\n';
-    return 1;
+    failed = true;
   }
-  return 0;
+  const PrinterEndReport printing = printer->FinishRun();
+  for (const std::string& notice : printing.notices) std::fputs((name + ": " + notice + "\n").c_str(), stderr);
+  return failed || printing.failed ? 1 : 0;
 }
 
 }  // namespace kesp

@@ -122,20 +122,39 @@ TEST(ControlFileTest, WriteReplacesRecordNineOnlyAndKeepsTheRest) {
   EXPECT_EQ(MakeControlRecord(MonitorType::Monochrome), "150104121403007112007             M\r\n");
 }
 
-TEST(ControlFileTest, NonRegularFilesAreRefusedNotWaitedOn) {
+// TOLBCNTL.FIL is the file of that name here: a directory, a FIFO (never
+// waited on) or a symbolic link of that name is a device I/O error for both
+// reading and writing, and nothing outside the directory changes or appears.
+TEST(ControlFileTest, AnythingButARegularFileIsRefusedAndNothingElsewhereIsWritten) {
   test::TempDir dir;
-  std::filesystem::create_directory(kControlFileName);
-  try {
-    ReadWith(false);
-    FAIL() << "a directory was read";
-  } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.number, error_number::kDeviceIoError);
+  std::filesystem::create_directory("elsewhere");
+  WriteFile("elsewhere/existing", "32 bytes that must stay as they are");
+  const struct {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"a directory", [] { std::filesystem::create_directory(kControlFileName); }},
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo(kControlFileName, 0644), 0); }},
+      {"a link to a file elsewhere", [] { std::filesystem::create_symlink("elsewhere/existing", kControlFileName); }},
+      {"a dangling link", [] { std::filesystem::create_symlink("elsewhere/missing", kControlFileName); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const auto failure = [](auto operation) {
+      try {
+        operation();
+      } catch (const RunTimeError& e) {
+        return e.number;
+      }
+      return 0;
+    };
+    EXPECT_EQ(failure([] { ReadWith(false); }), error_number::kDeviceIoError);
+    EXPECT_EQ(failure([] { WriteControlRecord(MonitorType::Colour); }), error_number::kDeviceIoError);
+    EXPECT_EQ(ReadFile("elsewhere/existing"), "32 bytes that must stay as they are");
+    EXPECT_FALSE(std::filesystem::exists("elsewhere/missing"));
+    std::filesystem::remove(kControlFileName);
   }
-  EXPECT_THROW(WriteControlRecord(MonitorType::Colour), RunTimeError);
-  std::filesystem::remove(kControlFileName);
-  ASSERT_EQ(::mkfifo(kControlFileName, 0644), 0);
-  EXPECT_THROW(ReadWith(false), RunTimeError);  // returns at once: no reader is waited for
-  EXPECT_THROW(WriteControlRecord(MonitorType::Colour), RunTimeError);
 }
 
 TEST(ControlFileTest, UnwritableDirectoryIsPermissionDenied) {

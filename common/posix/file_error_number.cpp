@@ -1,6 +1,8 @@
-#include "common/run_time_error.h"
+#include "common/posix/file_error_number.h"
 
 #include <cerrno>
+
+#include "common/run_time_error.h"
 
 namespace kesp {
 

@@ -1,0 +1,22 @@
+#include "common/posix/printer/configured_printer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "common/posix/printer/command_printer.h"
+#include "common/posix/printer/file_printer.h"
+
+namespace kesp {
+
+std::unique_ptr<Printer> PrinterFor(std::string_view setting, std::chrono::milliseconds timeout) {
+  if (setting.empty()) return std::make_unique<FilePrinter>(kDefaultPrinterFile, PrinterPath::Default, timeout);
+  if (setting.front() == '|') return std::make_unique<CommandPrinter>(setting.substr(1), timeout);
+  return std::make_unique<FilePrinter>(std::string(setting), PrinterPath::Named, timeout);
+}
+
+std::unique_ptr<Printer> ConfiguredPrinter() {
+  const char* setting = std::getenv("KESP_PRINTER");
+  return PrinterFor(setting != nullptr ? setting : "", kPrinterTimeout);
+}
+
+}  // namespace kesp

@@ -1,0 +1,24 @@
+#pragma once
+// Opening the file, device or FIFO that a file printer appends to.
+#include <chrono>
+#include <string>
+
+namespace kesp {
+
+enum class PrinterPath {
+  Default,  // the file of that name in the current directory: a regular file only, never through a link
+  Named,    // a path the user named: followed, links included; a file, a character device or a FIFO
+};
+
+struct OpenedPrinterFile {
+  int fd = -1;            // open for non-blocking appends
+  bool isDevice = false;  // a character device, such as a printer port
+};
+
+// Opens `path`, making a missing file. A FIFO waits up to `timeout` for a
+// reader, then fails with a device timeout (24); anything else that keeps it
+// from opening (a directory, permission, a missing folder, a port with no
+// printer) is a device fault (25) for the user to put right and retry.
+OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std::chrono::milliseconds timeout);
+
+}  // namespace kesp

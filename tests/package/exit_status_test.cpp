@@ -1,0 +1,108 @@
+// The executables' exit status for each way a run ends, so that a script can
+// tell them apart: 0 a normal end, 1 the error handler's final line or
+// printing left undone, 2 no terminal, 128 + n a signal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/control_file.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tmux.h"
+
+namespace kesp::test {
+namespace {
+
+void WriteShippedControlFile() {
+  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+}
+
+std::string InDirectory(const TempDir& dir, const std::string& command) {
+  return "cd '" + dir.path().string() + "' && " + command;
+}
+
+struct EndingCase {
+  std::string name;
+  std::string program;
+  void (*prepare)();
+  std::string shown;  // what the screen shows before the key
+  std::vector<std::string> keys;
+  int status;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class ExitStatusTest : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(ExitStatusTest, TellsHowTheRunEnded) {
+  const EndingCase& c = GetParam();
+  TempDir dir;
+  c.prepare();
+  TmuxSession tmux(InDirectory(dir, "exec '" + BuildExecutable(c.program) + "'"));
+  ASSERT_TRUE(Shows(tmux.WaitFor(c.shown), c.shown));
+  tmux.SendKeys(c.keys);
+  EXPECT_EQ(tmux.WaitForExit(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayToEnd, ExitStatusTest,
+    ::testing::Values(
+        EndingCase{"NormalEnd", "kesptext", WriteShippedControlFile, "COLOR OR EGA", {"Escape"}, 0},
+        EndingCase{"TheErrorHandlersFinalLine", "kespmenu",
+                   [] { std::filesystem::create_directory(kControlFileName); },
+                   "Print This Screen, and Press <RETURN> to Exit", {"Enter"}, 1},
+        EndingCase{"CtrlC", "kespmenu", WriteShippedControlFile, "X=Exit", {"C-c"}, 128 + 2}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+TEST(ExitStatus, WithoutATerminalTheProgramSaysSoAndEndsWithTwo) {
+  TempDir dir;
+  const std::string command = "exec '" + BuildExecutable("kespmenu") + "' </dev/null >/dev/null 2>stderr.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_FALSE(ReadFile("stderr.txt").empty());
+}
+
+// The terminal goes away while a report waits for the printer that failed
+// at its form feed: after the terminal is restored, the run says so on
+// standard error, keeps the report in UNPRINTED.TXT and ends with 1. The
+// program runs in a session of its own, so that the terminal's going shows
+// as the end of its input rather than as a hang-up signal.
+TEST(ExitStatus, AReportThatCouldNotBePrintedByTheEndIsKeptAndTheRunEndsWithOne) {
+  TempDir dir;
+  WriteShippedControlFile();
+  auto tmux = std::make_unique<TmuxSession>(
+      InDirectory(dir, "exec setsid -w sh -c '\"" + BuildExecutable("kespmenu") + "\" 2>stderr.txt; echo $? >status'"),
+      WindowSize{}, std::vector<std::string>{"KESP_PRINTER=|false"});
+  ASSERT_TRUE(Shows(tmux->WaitFor("X=Exit"), "X=Exit"));
+  tmux->SendKeys({"Down", "Down", "Enter"});  // the Print Menu
+  ASSERT_TRUE(Shows(tmux->WaitFor("Division Report (Commercial)"), "Division Report (Commercial)"));
+  tmux->SendKeys({"Enter"});  // the detail report's notice
+  ASSERT_TRUE(Shows(tmux->WaitFor("Press any key"), "Press any key"));
+  tmux->SendKeys({"Enter"});
+  ASSERT_TRUE(Shows(tmux->WaitFor("begin printing"), "begin printing"));
+  tmux->SendText("p");
+  ASSERT_TRUE(Shows(tmux->WaitFor("Device Fault"), "Device Fault - Check Your Printer, Press <RETURN> When Ready"));
+  tmux.reset();
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists("status") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the line written whole
+  EXPECT_EQ(ReadFile("status"), "1\n");
+  const std::string stderrText = ReadFile("stderr.txt");
+  EXPECT_EQ(stderrText.rfind("kespmenu: the printer did not take the last 50 lines", 0), 0u) << stderrText;
+  EXPECT_NE(stderrText.find("they are kept in UNPRINTED.TXT\n"), std::string::npos) << stderrText;
+  const std::string unprinted = ReadFile("UNPRINTED.TXT");
+  EXPECT_TRUE(unprinted.ends_with("\f\r\n"));
+  EXPECT_EQ(std::count(unprinted.begin(), unprinted.end(), '\n'), 50);  // the 49 lines and the form feed
+}
+
+}  // namespace
+}  // namespace kesp::test
