@@ -17,10 +17,11 @@ class Printer {
   virtual void FormFeed() = 0;
 };
 
-// The printer that KESP_PRINTER names: a path appends to that file; a value
-// beginning with '|' is a command, started without a shell, that receives
-// the output. Unset, output is appended to PRINTOUT.TXT in the current
-// directory. Nothing is opened until the first print operation.
+// The printer that KESP_PRINTER names: a path appends to that file, and a
+// path ending in ".pdf" is a PDF document where the build has the PDF
+// printer; a value beginning with '|' is a command, started without a shell,
+// that receives the output. Unset, output is appended to PRINTOUT.TXT in the
+// current directory. Nothing is opened until the first print operation.
 std::unique_ptr<Printer> ConfiguredPrinter();
 
 }  // namespace kesp

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "common/printer.h"
+#if KESP_PDF
+#include "common/pdf/pdf_printer.h"
+#endif
 #include "package/programs.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -38,6 +41,9 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
       failure = "unexpected failure";
     }
   }  // the terminal is restored here, before any message is printed
+#if KESP_PDF
+  if (const std::string notice = pdf::PaperNotice(); !notice.empty()) std::cerr << name << ": " << notice << '\n';
+#endif
   if (!failure.empty()) {
     std::cerr << name << ": " << failure << '\n';
     return 1;

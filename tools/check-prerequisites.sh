@@ -8,8 +8,10 @@ need ninja ninja-build
 need g++ g++
 need tmux tmux
 need python3 python3
+need pdftotext poppler-utils
 [ -f /usr/include/ncursesw/curses.h ] || missing="$missing libncurses-dev"
 [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+[ -f /usr/include/hpdf.h ] || missing="$missing libhpdf-dev"
 if [ "${1:-}" = "--missing" ]; then
   echo $missing
   exit 0
