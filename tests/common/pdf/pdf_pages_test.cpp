@@ -51,25 +51,37 @@ class PdfPagesTest : public ::testing::Test {
   const std::string pdf = (fs::current_path() / "printout.pdf").string();
 };
 
-// What is printed, as the printer's operations, and the pages that make:
-// each page's number of lines ("line 1" on), empty pages as 0.
+// Lines "line 1" on, a form feed after each group of them, and the lines
+// still unfinished when the printer goes: the pages that makes, as their
+// numbers of lines.
 struct BreakCase {
   const char* name;
-  std::function<void(Printer&)> print;
+  std::vector<int> formFedLines;
+  int unfinishedLines;
   std::vector<int> pageLines;
 };
 
+const BreakCase kBreakCases[] = {
+    {"a form feed", {3}, 0, {3}},
+    {"past 66 lines", {70}, 0, {66, 4}},
+    {"66 lines and a form feed", {66}, 0, {66}},
+    {"two form feeds", {0, 0}, 0, {0, 0}},
+    {"no form feed at the end", {2}, 5, {2, 5}},
+};
+
 TEST_F(PdfPagesTest, AFormFeedEndsAPageAndSoDoesTheSixtySixthLine) {
-  const BreakCase cases[] = {
-      {"a form feed", [](Printer& p) { Print(p, Numbered("line", 3)), p.FormFeed(); }, {3}},
-      {"past 66 lines", [](Printer& p) { Print(p, Numbered("line", 70)), p.FormFeed(); }, {66, 4}},
-      {"66 lines and a form feed", [](Printer& p) { Print(p, Numbered("line", 66)), p.FormFeed(); }, {66}},
-      {"two form feeds", [](Printer& p) { p.FormFeed(), p.FormFeed(); }, {0, 0}},
-      {"no form feed at the end", [](Printer& p) { Print(p, Numbered("line", 5)); }, {5}},
-  };
-  for (const BreakCase& test : cases) {
+  for (const BreakCase& test : kBreakCases) {
     SCOPED_TRACE(test.name);
-    test.print(*GreenbarPrinter(pdf));
+    {
+      const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
+      int next = 1;
+      for (const int lines : test.formFedLines) {
+        for (const int end = next + lines; next < end; ++next) printer->PrintLine("line " + std::to_string(next));
+        printer->FormFeed();
+      }
+      for (const int end = next + test.unfinishedLines; next < end; ++next)
+        printer->PrintLine("line " + std::to_string(next));
+    }
     ASSERT_EQ(PdfPageCount(pdf), static_cast<int>(test.pageLines.size()));
     int first = 1;
     for (std::size_t page = 0; page < test.pageLines.size(); ++page) {
