@@ -54,6 +54,7 @@ fuzz:
 
 bench: build
 	@python3 bench/run.py $(BUILD)
+	@[ ! -x $(BUILD)/bin/bench_pdf_printouts ] || $(BUILD)/bin/bench_pdf_printouts
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)

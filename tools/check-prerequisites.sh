@@ -17,8 +17,10 @@ need ninja ninja-build
 need g++ g++
 need tmux tmux
 need python3 python3
+need pdftotext poppler-utils
 [ -f /usr/include/ncursesw/curses.h ] || missing="$missing libncurses-dev"
 [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+[ -f /usr/include/hpdf.h ] || missing="$missing libhpdf-dev"
 if $fuzz; then
   need clang clang
   ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 || missing="$missing libclang-rt-14-dev"

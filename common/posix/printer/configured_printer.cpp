@@ -5,12 +5,18 @@
 
 #include "common/posix/printer/command_printer.h"
 #include "common/posix/printer/file_printer.h"
+#if KESP_PDF
+#include "common/pdf/pdf_printer.h"
+#endif
 
 namespace kesp {
 
 std::unique_ptr<Printer> PrinterFor(std::string_view setting, std::chrono::milliseconds timeout) {
   if (setting.empty()) return std::make_unique<FilePrinter>(kDefaultPrinterFile, PrinterPath::Default, timeout);
   if (setting.front() == '|') return std::make_unique<CommandPrinter>(setting.substr(1), timeout);
+#if KESP_PDF
+  if (pdf::IsPdfPath(setting)) return pdf::ConfiguredPdfPrinter(std::string(setting));
+#endif
   return std::make_unique<FilePrinter>(std::string(setting), PrinterPath::Named, timeout);
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::chrono::milliseconds kPrinterTimeout{5000};
 inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
 
 // A path appends to that file, line by line, following links (a FIFO is a
-// printer too); a value beginning with '|' is a command, started without a
+// printer too); a path ending in ".pdf" is a PDF document where the build has
+// the PDF printer; a value beginning with '|' is a command, started without a
 // shell for each job; empty, lines are appended to PRINTOUT.TXT of the
 // current directory, never through a link. Nothing is opened or started
 // before the first print operation.

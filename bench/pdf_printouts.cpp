@@ -1,0 +1,57 @@
+// The time to write the PDF document of all four printouts: the three sample
+// reports and the master list, each a page, the file rewritten after each
+// page as a run writes it. Prints one row in the benchmark table's format.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/pdf/pdf_printer.h"
+#include "costdb/master_list.h"
+#include "reports/sample_reports.h"
+
+namespace {
+
+constexpr int kRounds = 21;
+
+std::vector<std::vector<std::string>> FourPrintouts() {
+  using kesp::reports::Report;
+  std::vector<std::vector<std::string>> printouts;
+  for (const Report report : {Report::Detail, Report::Subdivision, Report::Division})
+    printouts.push_back(kesp::reports::SampleReportLines(report));
+  printouts.push_back(kesp::costdb::PrintedMasterList());
+  return printouts;
+}
+
+}  // namespace
+
+int main() {
+  std::string folder = (std::filesystem::temp_directory_path() / "kesp-bench-pdf-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return 1;
+  const std::string pdf = folder + "/printout.pdf";
+  const auto printouts = FourPrintouts();
+  std::vector<double> milliseconds;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      const auto printer = kesp::pdf::PdfPrinter(pdf, kesp::pdf::DefaultPaper(), "benchmark");
+      for (const auto& lines : printouts) {
+        printer->SetWidth(132);
+        for (const std::string& line : lines) printer->PrintLine(line);
+        printer->FormFeed();
+      }
+    }
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(milliseconds.begin(), milliseconds.begin() + kRounds / 2, milliseconds.end());
+  const auto bytes = std::filesystem::file_size(pdf);
+  std::filesystem::remove_all(folder);
+  std::printf("%-40s %8ju %9.2f\n", "PDF of the four printouts (file, median)", static_cast<std::uintmax_t>(bytes),
+              milliseconds[kRounds / 2]);
+  return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The four printouts as a user prints them: the program, the request code
+// the shell hands it, and the keys, run on the headless console in the
+// current directory with a printer of the test's choosing.
+#include <string>
+#include <vector>
+
+#include "common/printer.h"
+#include "screen/key.h"
+
+namespace kesp::test {
+
+struct Printout {
+  const char* name;
+  const char* program;
+  const char* requestCode;
+  std::vector<Key> keys;  // from the program's start until it hands back to the shell
+};
+
+// The detail, subdivision and division reports, then the master list.
+const std::vector<Printout>& Printouts();
+
+// Runs the printout's program on `printer` with its keys, then `moreKeys`;
+// true when it handed back to the shell.
+bool PrintThrough(Printer& printer, const Printout& printout, const std::vector<Key>& moreKeys = {});
+
+}  // namespace kesp::test
