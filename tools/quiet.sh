@@ -30,7 +30,7 @@ show_build_problems() {
   while IFS= read -r line; do
     if [[ $line =~ $step ]]; then
       failing=0
-      progress "Building [${BASH_REMATCH[1]}] ${BASH_REMATCH[2]}"
+      progress "[${BASH_REMATCH[1]}] ${BASH_REMATCH[2]}"
     elif [[ $line == FAILED:* ]]; then
       failing=1
       end_progress
