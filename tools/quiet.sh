@@ -11,6 +11,7 @@ set -uo pipefail
 shopt -s extglob
 
 columns=$(tput cols 2>/dev/null || echo 80)
+if ((columns < 20)); then columns=20; fi
 
 # The progress line: rewritten in place on a terminal; elsewhere only the
 # name of each phase is written, once.
