@@ -1,7 +1,18 @@
-# The commands of the README: `make run`, `make test` and the others beside them.
+# The commands of the README: `make run`, `make test` and the others beside
+# them. Each first installs the Debian packages it needs (tools/prerequisites)
+# and builds quietly: a progress line, the errors, the whole output in a log.
 BUILD ?= build
 CONFIG ?= -DCMAKE_BUILD_TYPE=Release
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+
+PREREQUISITES = sh tools/prerequisites.sh
+QUIET = bash tools/quiet.sh
+# A build folder made for the programs alone leaves the tests out, so that
+# building the programs needs neither GoogleTest nor tmux; a folder that
+# `make test` has made keeps them.
+PROGRAMS_CONFIG = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DKESP_TESTS=OFF) $(CONFIG)
+TESTS_CONFIG = -DKESP_TESTS=ON $(CONFIG)
 
 # The suite again under AddressSanitizer and UndefinedBehaviourSanitizer.
 # AddressSanitizer writes its reports to files, so that a finding in a program
@@ -16,22 +27,31 @@ FUZZ_DIR = $(abspath $(FUZZ_BUILD))
 FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build prerequisites bench test-sanitized fuzz clean
+.PHONY: run test install package bench test-sanitized fuzz clean
 
-prerequisites:
-	@sh tools/check-prerequisites.sh
-
-build: prerequisites
-	@cmake -S . -B $(BUILD) -G Ninja $(CONFIG) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+# The five programs alone, then the tutorial in build/demo/, which gets the
+# shipped control file when it has none.
+run:
+	@$(PREREQUISITES) "make run" $(BUILD)/prerequisites.log run
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)" programs
 	@mkdir -p $(BUILD)/demo
-	@[ -e $(BUILD)/demo/TOLBCNTL.FIL ] || cp data/TOLBCNTL.FIL $(BUILD)/demo/TOLBCNTL.FIL
+	@[ -s $(BUILD)/demo/TOLBCNTL.FIL ] || cp data/TOLBCNTL.FIL $(BUILD)/demo/TOLBCNTL.FIL
 	@cd $(BUILD)/demo && ../bin/kesptext
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test:
+	@$(PREREQUISITES) "make test" $(BUILD)/prerequisites.log run test package
+	@$(QUIET) build $(BUILD) $(BUILD)/test.log "$(TESTS_CONFIG)"
+	@$(QUIET) test $(BUILD) $(BUILD)/test.log $(JOBS)
+
+install:
+	@$(PREREQUISITES) "make install" $(BUILD)/prerequisites.log run
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)"
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package:
+	@$(PREREQUISITES) "make package" $(BUILD)/prerequisites.log run package
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)" all package
+	@ls $(BUILD)/*.deb
 
 test-sanitized:
 	@rm -rf $(SANITIZER_REPORTS) && mkdir -p $(SANITIZER_REPORTS)
@@ -43,7 +63,7 @@ test-sanitized:
 	 exit $$status
 
 fuzz:
-	@sh tools/check-prerequisites.sh --fuzz
+	@$(PREREQUISITES) "make fuzz" $(FUZZ_BUILD)/prerequisites.log run test fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for target in $(FUZZ_TARGETS); do \
@@ -52,7 +72,10 @@ fuzz:
 	     -artifact_prefix=$(FUZZ_DIR)/$$target- $(FUZZ_DIR)/corpus/$$target || exit 1; \
 	 done
 
-bench: build
+# The speed benchmarks drive the programs and the end-to-end tour of the test build.
+bench:
+	@$(PREREQUISITES) "make bench" $(BUILD)/prerequisites.log run test bench
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)"
 	@python3 bench/run.py $(BUILD)
 	@[ ! -x $(BUILD)/bin/bench_pdf_printouts ] || $(BUILD)/bin/bench_pdf_printouts
 

@@ -1,0 +1,63 @@
+#include "package/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "package/help_text.h"
+#include "package/usage.h"
+
+namespace kesp {
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+// `text` with control characters shown as '?', so that an argument echoed
+// in a message cannot send escape sequences to the terminal.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return shown;
+}
+
+void Complain(std::string_view executable, const std::string& message) {
+  const std::string line = std::string(executable) + ": " + message + '\n';
+  std::fputs(line.c_str(), stderr);
+}
+
+int Answer(std::string_view executable, const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    Complain(executable, std::string("cannot write to standard output: ") + std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std::string_view program) {
+  if (arguments.empty()) return std::nullopt;
+  const usage::Executable* executable = usage::ExecutableOf(program);
+  const std::string name = executable ? std::string(executable->name) : std::string(program);
+  bool help = false;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--help") {
+      help = true;
+    } else if (argument != "--version") {
+      const char* what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
+      Complain(name, what + Printable(argument) + "' (" + name + " --help lists the options)");
+      return kBadCommandLine;
+    }
+  }
+  if (!help) return Answer(name, VersionText(name));
+  if (!executable) {
+    Complain(name, "no help is written for this program");
+    return 1;
+  }
+  return Answer(name, HelpText(*executable));
+}
+
+}  // namespace kesp

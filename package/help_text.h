@@ -1,0 +1,13 @@
+#pragma once
+// The texts that --help and --version write, for a terminal of 80 columns.
+#include <string>
+#include <string_view>
+
+#include "package/usage.h"
+
+namespace kesp {
+
+std::string HelpText(const usage::Executable& executable);
+std::string VersionText(std::string_view executable);
+
+}  // namespace kesp

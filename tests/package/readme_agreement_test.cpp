@@ -1,0 +1,69 @@
+// The README and --help name the same programs, keys, exit statuses and
+// settings: each table of the README against the part of the help it mirrors.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "package/usage.h"
+
+namespace kesp::test {
+namespace {
+
+std::string Readme() {
+  std::ifstream in(KESP_SOURCE_DIR "/README.md");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Trimmed(std::string text) {
+  std::erase(text, '`');
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// The first column of the first table under the heading "## `heading`",
+// without the table's own heading row; nothing when there is no such heading.
+std::set<std::string> FirstColumn(const std::string& readme, const std::string& heading) {
+  std::set<std::string> terms;
+  const std::size_t start = readme.find("\n## " + heading + "\n");
+  if (start == std::string::npos) return terms;
+  std::istringstream in(readme.substr(start + 1));
+  std::string line;
+  std::getline(in, line);  // the heading itself
+  bool inTable = false;
+  int row = 0;
+  while (std::getline(in, line) && !line.starts_with("## ")) {
+    if (!line.starts_with('|')) {
+      if (inTable) break;
+      continue;
+    }
+    inTable = true;
+    if (row++ >= 2) terms.insert(Trimmed(line.substr(1, line.find('|', 1) - 1)));
+  }
+  return terms;
+}
+
+std::set<std::string> Terms(std::string_view helpSection) {
+  std::set<std::string> terms;
+  for (const usage::Entry& entry : usage::SectionNamed(helpSection)->entries) terms.insert(std::string(entry.term));
+  return terms;
+}
+
+TEST(ReadmeAgreement, TheReadmesTablesNameWhatTheHelpNames) {
+  const std::string readme = Readme();
+  ASSERT_FALSE(readme.empty());
+  std::set<std::string> executables;
+  for (const usage::Executable& executable : usage::Executables()) executables.insert(std::string(executable.name));
+  EXPECT_EQ(FirstColumn(readme, "Programs"), executables);
+  for (const char* section : {"Keys", "Exit status", "Settings"}) {
+    EXPECT_EQ(FirstColumn(readme, section), Terms(section)) << "the README's " << section << " and --help's differ";
+  }
+}
+
+}  // namespace
+}  // namespace kesp::test
