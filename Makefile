@@ -16,7 +16,18 @@ FUZZ_DIR = $(abspath $(FUZZ_BUILD))
 FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build prerequisites bench test-sanitized fuzz clean
+# The browser edition: the site, built with emscripten into build-web/site/,
+# and its tests in headless Chromium with the npm packages of tests/web.
+# emscripten's optimiser finds acorn among Debian's node modules.
+WEB_BUILD = build-web
+WEB_SITE = $(WEB_BUILD)/site
+WEB_TESTS = tests/web
+WEB_PACKAGES = $(WEB_TESTS)/node_modules/.package-lock.json
+WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs)
+# make test runs the browser tests after the terminal's; the sanitized run leaves them out.
+BROWSER_TESTS ?= yes
+
+.PHONY: run test build prerequisites bench test-sanitized fuzz clean web run-web test-web
 
 prerequisites:
 	@sh tools/check-prerequisites.sh
@@ -32,12 +43,29 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(if $(BROWSER_TESTS),$(MAKE) --no-print-directory test-web)
+
+web: prerequisites
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	   "-DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch" >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+run-web: web
+	@node tools/serve-site.mjs $(WEB_SITE)
+
+$(WEB_PACKAGES): $(WEB_TESTS)/package.json $(WEB_TESTS)/package-lock.json
+	@cd $(WEB_TESTS) && npm ci --no-audit --no-fund --loglevel=error
+
+# The terminal edition that the printout is compared with is the one in $(BUILD).
+test-web: web $(WEB_PACKAGES)
+	@KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
+	   --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
 
 test-sanitized:
 	@rm -rf $(SANITIZER_REPORTS) && mkdir -p $(SANITIZER_REPORTS)
 	@ASAN_OPTIONS=log_path=$(SANITIZER_REPORTS)/asan \
 	 UBSAN_OPTIONS=print_stacktrace=1 \
-	 $(MAKE) --no-print-directory test BUILD=$(SANITIZED_BUILD) \
+	 $(MAKE) --no-print-directory test BUILD=$(SANITIZED_BUILD) BROWSER_TESTS= \
 	   CONFIG="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_SANITIZE=ON"; status=$$?; \
 	 if [ -n "$$(ls -A $(SANITIZER_REPORTS))" ]; then cat $(SANITIZER_REPORTS)/*; echo "sanitizer findings above"; exit 1; fi; \
 	 exit $$status
@@ -55,4 +83,4 @@ bench: build
 	@python3 bench/run.py $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
