@@ -27,7 +27,7 @@ WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs)
 # make test runs the browser tests after the terminal's; the sanitized run leaves them out.
 BROWSER_TESTS ?= yes
 
-.PHONY: run test build prerequisites bench test-sanitized fuzz clean web run-web test-web
+.PHONY: run test build prerequisites bench test-sanitized fuzz clean web run-web test-web bench-web
 
 prerequisites:
 	@sh tools/check-prerequisites.sh
@@ -81,6 +81,10 @@ fuzz: prerequisites
 
 bench: build
 	@python3 bench/run.py $(BUILD)
+	@if [ -f $(WEB_SITE)/kesp.wasm ]; then $(MAKE) --no-print-directory bench-web; fi
+
+bench-web: $(WEB_PACKAGES)
+	@node bench/browser.mjs
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
