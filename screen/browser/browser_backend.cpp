@@ -53,7 +53,9 @@ class PageBackend final : public TerminalBackend {
   }
 
   void WaitForKeys(const Console&, std::deque<Key>& queue) override {
-    Append(kesp_page_wait_keys(pairs_.data(), kCapacity), queue);
+    int count = 0;
+    while (count == 0) count = kesp_page_wait_keys(pairs_.data(), kCapacity);
+    Append(count, queue);
   }
 
   void TakeArrivedKeys(std::deque<Key>& queue) override {

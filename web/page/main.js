@@ -20,13 +20,13 @@ const display = new Display(frame, element('screen'), monochrome);
 const cp437 = new Map();
 const keyboard = new Keyboard((text) => cp437.get(text));
 
-// What the page shows: the screen, the end of the run or a failure.
+// What the page shows in each state: the loading notice, the screen, the end
+// of the run or a failure.
+const VIEWS = { loading: 'loading', running: 'frame', ended: 'ended', failed: 'failed' };
 const hook = { state: 'loading', firstFrameAt: 0, lastFrameAt: 0, frames: 0 };
 function show(state, message = '') {
   hook.state = state;
-  frame.hidden = state !== 'running';
-  element('ended').hidden = state !== 'ended';
-  element('failed').hidden = state !== 'failed';
+  for (const [shownIn, id] of Object.entries(VIEWS)) element(id).hidden = state !== shownIn;
   element('failure').textContent = message;
   if (state === 'running') frame.focus();
   else document.querySelector(`#${state} .start-again`)?.focus();
@@ -43,7 +43,8 @@ const shippedControlFile = fetch('TOLBCNTL.FIL').then((response) => {
 shippedControlFile.catch(() => {});  // reported when it is needed
 
 let kesp = null;
-let folder = null;
+let folder = null;  // once it is open
+let printout = null;
 let failure = '';
 let aborted = false;
 
@@ -99,10 +100,11 @@ async function start() {
       },
       printErr: (text) => console.warn(text),
     });
-    folder = new ProgramFolder(kesp.FS, inMemory, shippedControlFile);
-    folder.onStoreFailed = (error) =>
+    const opening = new ProgramFolder(kesp.FS, inMemory, shippedControlFile);
+    opening.onStoreFailed = (error) =>
       tell(`The browser's storage did not take the files (${error.message ?? error}); they are kept only until this page closes.`);
-    await folder.open();
+    await opening.open();
+    folder = opening;
   } catch (error) {
     show('failed', `The demonstration could not be loaded: ${error.message ?? error}`);
     return;
@@ -110,8 +112,6 @@ async function start() {
   printout = new PrintoutView(element('printout'), folder, () => display.glyphs);
   await run();
 }
-
-let printout = null;
 
 document.addEventListener('keydown', (event) => {
   // Keys typed while the page loads wait for the program, as typed-ahead keys do.
@@ -136,11 +136,15 @@ for (const again of document.querySelectorAll('.start-again')) {
   });
 }
 
-element('open-printout').addEventListener('click', () => printout?.open());
-element('printout').addEventListener('close', () => {
+// The view gives the focus back to what had it when it opened: the screen.
+element('open-printout').addEventListener('click', () => {
   if (hook.state === 'running') frame.focus();
+  printout?.open();
 });
-addEventListener('error', (event) => show('failed', `The page failed: ${event.message}`));
+addEventListener('error', (event) => {
+  // The browser's report of a resize that took two frames is no failure.
+  if (!String(event.message).startsWith('ResizeObserver loop')) show('failed', `The page failed: ${event.message}`);
+});
 addEventListener('unhandledrejection', (event) => show('failed', `The page failed: ${event.reason?.message ?? event.reason}`));
 
 // The test hook: what a cell shows, the keys the program has taken, and when
