@@ -54,6 +54,20 @@ async function keyLatencies(context, url) {
   return latencies;
 }
 
+// Seconds of the page's main thread busy while the program waits for 2 s.
+async function idleSeconds(context, url) {
+  const page = await openPage(context, url, '?memfs&program=KESPMENU');
+  await page.waitForFunction(showsText, MAIN_MENU);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await busy();
+  await page.waitForTimeout(2000);
+  const seconds = (await busy()) - before;
+  await page.close();
+  return seconds;
+}
+
 async function tourSeconds(context, url) {
   const page = await openPage(context, url, '?memfs');
   const started = performance.now();
@@ -77,6 +91,7 @@ const browser = await openBrowser();
 try {
   const { context } = browser;
   const inMemory = await firstScreens(context, site.url, '?memfs');
+  row('first screen, ?memfs, first load (ms)', inMemory[0].toFixed(1), '<= 200', inMemory[0] <= 200);
   row('first screen, ?memfs, median (ms)', median(inMemory).toFixed(1), '<= 200', median(inMemory) <= 200);
   row('first screen, ?memfs, slowest (ms)', max(inMemory).toFixed(1), '', true);
   const stored = await firstScreens(context, site.url, '');
@@ -88,6 +103,8 @@ try {
   row('key to cells, median (ms)', median(ms).toFixed(2), '<= 16', median(ms) <= 16);
   row('key to cells, slowest (ms)', max(ms).toFixed(2), '<= 16', max(ms) <= 16);
   row(`keys drawn by the next frame (of ${KEYS})`, String(inFrame), String(KEYS), inFrame === KEYS);
+
+  row('page busy while idle for 2 s (s)', (await idleSeconds(context, site.url)).toFixed(3), '', true);
 
   const tour = await tourSeconds(context, site.url);
   row('whole tour in the browser (s)', tour.toFixed(2), '< 10', tour < 10);
