@@ -129,8 +129,8 @@ export class Display {
 
   // Scales the picture to fill `stage` as far as it can, keeping its
   // proportions, now and whenever the stage changes size: the largest cell
-  // width in whole device pixels with which the frame (82 x 52 and a third
-  // cells with its border) fits.
+  // width in whole device pixels with which the frame fits (with its border
+  // it is 82 2/3 cell widths across and 52 2/3 down).
   fitInto(stage) {
     const fit = () => {
       const ratio = devicePixelRatio || 1;
