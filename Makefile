@@ -27,7 +27,22 @@ FUZZ_DIR = $(abspath $(FUZZ_BUILD))
 FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test install package bench test-sanitized fuzz clean
+# The browser edition: the site, built with emscripten into build-web/site/,
+# and its tests in headless Chromium with the npm packages of tests/web.
+# emscripten's optimiser finds acorn among Debian's node modules.
+WEB_BUILD = build-web
+WEB_SITE = $(WEB_BUILD)/site
+WEB_TESTS = tests/web
+WEB_PACKAGES = $(WEB_TESTS)/node_modules/.package-lock.json
+WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs)
+# make test runs the browser tests after the terminal's; the sanitized run leaves them out.
+BROWSER_TESTS ?= yes
+WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch
+# The browser tests: node's own runner, its report also as JUnit XML.
+BROWSER_TEST_COMMAND = KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
+  --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
+
+.PHONY: run test install package bench test-sanitized fuzz clean web web-site test-web run-web bench-web
 
 # The five programs alone, then the tutorial in build/demo/, which gets the
 # shipped control file when it has none.
@@ -39,9 +54,10 @@ run:
 	@cd $(BUILD)/demo && ../bin/kesptext
 
 test:
-	@$(PREREQUISITES) "make test" $(BUILD)/prerequisites.log run test package
+	@$(PREREQUISITES) "make test" $(BUILD)/prerequisites.log run test package $(if $(BROWSER_TESTS),web)
 	@$(QUIET) build $(BUILD) $(BUILD)/test.log "$(TESTS_CONFIG)"
-	@$(QUIET) test $(BUILD) $(BUILD)/test.log $(JOBS)
+	@$(if $(BROWSER_TESTS),$(MAKE) --no-print-directory web-site $(WEB_PACKAGES))
+	@BROWSER_TESTS="$(if $(BROWSER_TESTS),$(BROWSER_TEST_COMMAND))" $(QUIET) test $(BUILD) $(BUILD)/test.log $(JOBS)
 
 install:
 	@$(PREREQUISITES) "make install" $(BUILD)/prerequisites.log run
@@ -53,11 +69,30 @@ package:
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)" all package
 	@ls $(BUILD)/*.deb
 
+# The browser edition's site in build-web/site/, a folder any static web server can serve.
+web:
+	@$(PREREQUISITES) "make web" $(WEB_BUILD)/prerequisites.log web
+	@$(MAKE) --no-print-directory web-site
+
+web-site:
+	@$(WEB_ENV) CONFIGURE=emcmake $(QUIET) build $(WEB_BUILD) $(WEB_BUILD)/build.log "$(WEB_CONFIG)"
+
+# The browser tests alone, with node's whole report; the terminal edition
+# that the printout is compared with is the one in $(BUILD).
+test-web: web $(WEB_PACKAGES)
+	@$(BROWSER_TEST_COMMAND)
+
+run-web: web
+	@node tools/serve-site.mjs $(WEB_SITE)
+
+$(WEB_PACKAGES): $(WEB_TESTS)/package.json $(WEB_TESTS)/package-lock.json
+	@mkdir -p $(WEB_BUILD) && cd $(WEB_TESTS) && npm ci --no-audit --no-fund --loglevel=error >$(abspath $(WEB_BUILD))/npm.log
+
 test-sanitized:
 	@rm -rf $(SANITIZER_REPORTS) && mkdir -p $(SANITIZER_REPORTS)
 	@ASAN_OPTIONS=log_path=$(SANITIZER_REPORTS)/asan \
 	 UBSAN_OPTIONS=print_stacktrace=1 \
-	 $(MAKE) --no-print-directory test BUILD=$(SANITIZED_BUILD) \
+	 $(MAKE) --no-print-directory test BUILD=$(SANITIZED_BUILD) BROWSER_TESTS= \
 	   CONFIG="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_SANITIZE=ON"; status=$$?; \
 	 if [ -n "$$(ls -A $(SANITIZER_REPORTS))" ]; then cat $(SANITIZER_REPORTS)/*; echo "sanitizer findings above"; exit 1; fi; \
 	 exit $$status
@@ -78,6 +113,10 @@ bench:
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)"
 	@python3 bench/run.py $(BUILD)
 	@[ ! -x $(BUILD)/bin/bench_pdf_printouts ] || $(BUILD)/bin/bench_pdf_printouts
+	@if [ -f $(WEB_SITE)/kesp.wasm ]; then $(MAKE) --no-print-directory bench-web; fi
+
+bench-web: $(WEB_PACKAGES)
+	@node bench/browser.mjs
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

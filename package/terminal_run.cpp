@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/posix/printer/configured_printer.h"
+#include "package/configured_printer.h"
 #include "package/programs.h"
 #include "screen/terminal/terminal_backend.h"
 

@@ -4,9 +4,11 @@
 #   tools/quiet.sh build BUILD LOG "CMAKE OPTIONS" [TARGET...]
 #     configures BUILD with the options and builds the targets (all when
 #     none are named); LOG is started afresh.
+#     CONFIGURE, when set, is the command that wraps the configure (emcmake).
 #   tools/quiet.sh test BUILD LOG JOBS
-#     runs the test suite of BUILD, adds its output to LOG, and ends with
-#     the log's name and each test runner's summary line.
+#     runs the test suite of BUILD, then the command line BROWSER_TESTS when
+#     it is set, adds their output to LOG, and ends with the log's name and
+#     each test runner's summary.
 set -uo pipefail
 shopt -s extglob
 
@@ -53,7 +55,8 @@ quiet_build() {
   phase "Building in $build"
   progress "Configuring $build"
   # shellcheck disable=SC2086 # the options are a list of words
-  if ! cmake -S . -B "$build" -G Ninja $options >>"$log" 2>&1; then
+  # shellcheck disable=SC2086 # CONFIGURE is a command word or nothing
+  if ! ${CONFIGURE:-} cmake -S . -B "$build" -G Ninja $options >>"$log" 2>&1; then
     end_progress
     cat -- "$log"
     echo "Configuring $build failed (the whole output is in $log)"
@@ -118,11 +121,43 @@ run_ctest() {
   return "$status"
 }
 
+# Node's test runner, for the browser edition: each finished test as
+# progress; when one fails, the runner's own account of the failures.
+show_browser_test_failures() {
+  local line failures=0 finished='^ *[✔✖] (.+) \([0-9.]+m?s\)$'
+  while IFS= read -r line; do
+    if [[ $line == "✖ failing tests:" ]]; then
+      failures=1
+      end_progress
+    fi
+    if ((failures)); then
+      echo "$line"
+    elif [[ $line =~ $finished ]]; then
+      progress "Browser tests: ${BASH_REMATCH[1]}"
+    fi
+  done
+}
+
+run_browser_tests() {
+  local log=$1 output
+  output=$(mktemp)
+  bash -c "$BROWSER_TESTS" 2>&1 | tee -a -- "$log" "$output" | show_browser_test_failures
+  local status=${PIPESTATUS[0]}
+  end_progress
+  # The runner's own summary: its counts of tests, passes and failures.
+  summaries+=("$(grep -E '^ℹ (tests|pass|fail) ' -- "$output" | paste -sd ' ')")
+  rm -f -- "$output"
+  return "$status"
+}
+
 quiet_test() {
   local build=$1 log=$2 jobs=$3 status=0
   phase "Testing"
   run_ctest "$build" "$log" "$jobs" || status=1
-  # Further test runners go here, each adding its summary line after CTest's.
+  if [ -n "${BROWSER_TESTS:-}" ]; then
+    phase "Browser tests"
+    run_browser_tests "$log" || status=1
+  fi
   echo "The whole log: $log"
   printf '%s\n' "${summaries[@]}"
   return "$status"

@@ -134,7 +134,11 @@ std::optional<int> TmuxSession::WaitForExit(std::chrono::milliseconds limit) con
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() <= deadline) {
     const std::string state = Tmux({"display-message", "-p", "-t", kSessionName, "#{pane_dead} #{pane_dead_status}"});
-    if (state.starts_with("1 ")) return std::atoi(state.c_str() + 2);
+    if (state.starts_with("1 ") && state.size() > 3) return std::atoi(state.c_str() + 2);
+    // The pane is marked dead when its terminal closes, but the status comes
+    // only once the server reaps the process, and tmux can miss that child's
+    // end until another child of the server ends: start one.
+    if (state.starts_with("1 ")) Tmux({"run-shell", "true"});
     std::this_thread::sleep_for(kPollInterval);
   }
   return std::nullopt;

@@ -10,6 +10,13 @@
 
 namespace kesp {
 
+// How long a printer may take to take output (a FIFO to get a reader, a
+// command to take its job and end) before the user is told that it does not answer.
+inline constexpr std::chrono::milliseconds kPrinterTimeout{5000};
+
+// Where printing goes when no printer is named: a file of the current directory.
+inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
+
 class FilePrinter final : public Printer {
  public:
   // Nothing is opened before the first print operation; `timeout` bounds the

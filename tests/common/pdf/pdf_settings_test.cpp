@@ -4,7 +4,7 @@
 
 #include "common/pdf/paper.h"
 #include "common/pdf/pdf_printer.h"
-#include "common/posix/printer/configured_printer.h"
+#include "package/configured_printer.h"
 #include "tests/common/pdf/poppler.h"
 #include "tests/support/temp_dir.h"
 

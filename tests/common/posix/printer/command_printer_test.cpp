@@ -1,7 +1,7 @@
 // The printer for a command: a job per form feed, given whole to a command
 // started for it; a failed job given whole again on Return; lines left over
 // at a hand-over or at the end of the run; no command ever left behind.
-#include "common/posix/printer/command_printer.h"
+#include "common/posix/command/command_printer.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -13,7 +13,7 @@
 #include <future>
 #include <string>
 
-#include "common/posix/printer/configured_printer.h"
+#include "package/configured_printer.h"
 #include "common/run_time_error.h"
 #include "tests/common/posix/printer/printer_test_support.h"
 #include "tests/support/temp_dir.h"

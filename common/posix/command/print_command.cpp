@@ -1,4 +1,4 @@
-#include "common/posix/printer/print_command.h"
+#include "common/posix/command/print_command.h"
 
 #include <fcntl.h>
 #include <pthread.h>

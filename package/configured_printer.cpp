@@ -1,10 +1,9 @@
-#include "common/posix/printer/configured_printer.h"
+#include "package/configured_printer.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "common/posix/printer/command_printer.h"
-#include "common/posix/printer/file_printer.h"
+#include "common/posix/command/command_printer.h"
 #if KESP_PDF
 #include "common/pdf/pdf_printer.h"
 #endif

@@ -1,18 +1,12 @@
 #pragma once
-// The printer that the setting KESP_PRINTER names.
+// The printer that the setting KESP_PRINTER names, for the terminal edition.
 #include <chrono>
 #include <memory>
 #include <string_view>
 
-#include "common/printer.h"
+#include "common/posix/printer/file_printer.h"
 
 namespace kesp {
-
-// How long a printer may take to take output (a FIFO to get a reader, a
-// command to take its job and end) before the user is told that it does not answer.
-inline constexpr std::chrono::milliseconds kPrinterTimeout{5000};
-
-inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
 
 // A path appends to that file, line by line, following links (a FIFO is a
 // printer too); a path ending in ".pdf" is a PDF document where the build has

@@ -1,7 +1,7 @@
-#include "common/posix/printer/command_printer.h"
+#include "common/posix/command/command_printer.h"
 
 #include "common/posix/printer/line_bytes.h"
-#include "common/posix/printer/print_command.h"
+#include "common/posix/command/print_command.h"
 #include "common/posix/printer/unprinted_file.h"
 
 namespace kesp {

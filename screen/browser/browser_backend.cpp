@@ -1,0 +1,82 @@
+#include "screen/browser/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+
+#include "screen/console.h"
+#include "screen/cp437.h"
+
+// The page's side: Module.page, the object the page hands to the module.
+// Keys travel as pairs of bytes, the character and the scan code.
+
+// The Unicode glyph of each of the 256 characters, told once.
+EM_JS(void, kesp_page_glyphs, (const char32_t* glyphs), {
+  Module.page.setGlyphs(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));
+});
+
+EM_JS(void, kesp_page_present,
+      (const std::uint16_t* cells, int count, int cursorRow, int cursorColumn, int cursorShown, int border), {
+  Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + count), cursorRow, cursorColumn,
+                      cursorShown != 0, border);
+});
+
+// Waits for the page's next keys, then copies up to `capacity` of them.
+EM_ASYNC_JS(int, kesp_page_wait_keys, (std::uint8_t* pairs, int capacity), {
+  await Module.page.keysArrived();
+  return Module.page.takeKeys(HEAPU8.subarray(pairs, pairs + 2 * capacity));
+});
+
+EM_JS(int, kesp_page_take_keys, (std::uint8_t* pairs, int capacity), {
+  return Module.page.takeKeys(HEAPU8.subarray(pairs, pairs + 2 * capacity));
+});
+
+EM_JS(void, kesp_page_bell, (), { Module.page.bell(); });
+
+namespace kesp {
+namespace {
+
+class PageBackend final : public TerminalBackend {
+ public:
+  explicit PageBackend(bool monochrome) : monochrome_(monochrome) {
+    std::array<char32_t, 256> glyphs{};
+    for (int ch = 0; ch < 256; ++ch) glyphs[ch] = Cp437ToUnicode(static_cast<std::uint8_t>(ch));
+    kesp_page_glyphs(glyphs.data());
+  }
+
+  bool Monochrome() const override { return monochrome_; }
+
+  void Present(const Console& console) override {
+    kesp_page_present(console.Cells().data(), kScreenCells, console.CursorRow(), console.CursorColumn(),
+                      console.CursorShown(), console.Border());
+  }
+
+  void WaitForKeys(const Console&, std::deque<Key>& queue) override {
+    int count = 0;
+    while (count == 0) count = kesp_page_wait_keys(pairs_.data(), kCapacity);
+    Append(count, queue);
+  }
+
+  void TakeArrivedKeys(std::deque<Key>& queue) override {
+    Append(kesp_page_take_keys(pairs_.data(), kCapacity), queue);
+  }
+
+  void Bell() override { kesp_page_bell(); }
+
+ private:
+  static constexpr int kCapacity = 64;
+
+  void Append(int count, std::deque<Key>& queue) const {
+    for (int i = 0; i < count; ++i) queue.push_back(Key{pairs_[2 * i], pairs_[2 * i + 1]});
+  }
+
+  bool monochrome_;
+  std::array<std::uint8_t, 2 * kCapacity> pairs_{};
+};
+
+}  // namespace
+
+std::unique_ptr<TerminalBackend> OpenPage(bool monochrome) { return std::make_unique<PageBackend>(monochrome); }
+
+}  // namespace kesp

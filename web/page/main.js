@@ -1,0 +1,159 @@
+// The browser edition's page: runs the package's WebAssembly with the page as
+// its display, keyboard, printer and disk. Settings in the address:
+// ?program=NAME starts at that program (the tutorial KESPTEXT by default),
+// ?mono shows the monochrome display, ?memfs keeps the files in memory only.
+import createKesp from './kesp.js';
+import { bell } from './bell.js';
+import { Display } from './display.js';
+import { Keyboard } from './keyboard.js';
+import { PrintoutView } from './printout.js';
+import { ProgramFolder } from './storage.js';
+
+const settings = new URLSearchParams(location.search);
+const firstProgram = (settings.get('program') || 'KESPTEXT').toUpperCase();
+const monochrome = settings.has('mono');
+const inMemory = settings.has('memfs');
+
+const element = (id) => document.getElementById(id);
+const frame = element('frame');
+const display = new Display(frame, element('screen'), monochrome);
+const cp437 = new Map();
+const keyboard = new Keyboard((text) => cp437.get(text));
+
+// What the page shows in each state: the loading notice, the screen, the end
+// of the run or a failure.
+const VIEWS = { loading: 'loading', running: 'frame', ended: 'ended', failed: 'failed' };
+const hook = { state: 'loading', firstFrameAt: 0, lastFrameAt: 0, frames: 0 };
+function show(state, message = '') {
+  hook.state = state;
+  for (const [shownIn, id] of Object.entries(VIEWS)) element(id).hidden = state !== shownIn;
+  element('failure').textContent = message;
+  if (state === 'running') frame.focus();
+  else document.querySelector(`#${state} .start-again`)?.focus();
+}
+
+function tell(message) {
+  element('status').textContent = message;
+}
+
+const shippedControlFile = fetch('TOLBCNTL.FIL').then((response) => {
+  if (!response.ok) throw new Error(`the shipped TOLBCNTL.FIL could not be loaded (${response.status})`);
+  return response.arrayBuffer().then((buffer) => new Uint8Array(buffer));
+});
+shippedControlFile.catch(() => {});  // reported when it is needed
+
+let kesp = null;
+let folder = null;  // once it is open
+let printout = null;
+let failure = '';
+let aborted = false;
+
+// What the program's back end calls (screen/browser/browser_backend.cpp).
+const page = {
+  setGlyphs(codePoints) {
+    display.setGlyphs(codePoints);
+    cp437.clear();
+    // Character 0 shares the blank's glyph; a typed blank is character 32.
+    for (let ch = 255; ch >= 1; ch--) cp437.set(display.glyphs[ch], ch);
+  },
+  present(cells, cursorRow, cursorColumn, cursorShown, border) {
+    display.present(cells, cursorRow, cursorColumn, cursorShown, border);
+    hook.lastFrameAt = performance.now();
+    hook.firstFrameAt ||= hook.lastFrameAt;
+    hook.frames++;
+  },
+  keysArrived() {
+    folder.store();  // what the program wrote before this wait
+    return keyboard.arrived();
+  },
+  takeKeys: (pairs) => keyboard.take(pairs),
+  bell,
+  failed(message) {
+    failure = message;
+  },
+};
+
+async function run() {
+  failure = '';
+  show('running');
+  let status;
+  try {
+    status = await kesp.ccall('kesp_run', 'number', ['string', 'number'], [firstProgram, monochrome ? 1 : 0],
+                              { async: true });
+  } catch (error) {
+    status = 1;
+    failure ||= String(error.message ?? error);
+  }
+  await folder.store();
+  show(status === 0 ? 'ended' : 'failed', failure);
+}
+
+async function start() {
+  try {
+    kesp = await createKesp({
+      page,
+      // The module is gone after an abort, and a run in it never returns.
+      onAbort(what) {
+        aborted = true;
+        failure ||= hook.state === 'loading' ? `The demonstration could not be loaded: ${what}` : `The program stopped: ${what}`;
+        show('failed', failure);
+      },
+      printErr: (text) => console.warn(text),
+    });
+    const opening = new ProgramFolder(kesp.FS, inMemory, shippedControlFile);
+    opening.onStoreFailed = (error) =>
+      tell(`The browser's storage did not take the files (${error.message ?? error}); they are kept only until this page closes.`);
+    await opening.open();
+    folder = opening;
+  } catch (error) {
+    show('failed', `The demonstration could not be loaded: ${error.message ?? error}`);
+    return;
+  }
+  printout = new PrintoutView(element('printout'), folder, () => display.glyphs);
+  await run();
+}
+
+document.addEventListener('keydown', (event) => {
+  // Keys typed while the page loads wait for the program, as typed-ahead keys do.
+  if (hook.state === 'ended' || hook.state === 'failed' || event.target.closest?.('button, a, dialog')) return;
+  keyboard.press(event);
+});
+// A lone Alt would move the focus to the browser's menu.
+document.addEventListener('keyup', (event) => {
+  if (hook.state === 'running' && event.key === 'Alt') event.preventDefault();
+});
+frame.addEventListener('pointerdown', () => frame.focus());
+
+for (const again of document.querySelectorAll('.start-again')) {
+  // After an abort the module is gone: a new page makes a new one.
+  again.addEventListener('click', () => {
+    if (aborted || !kesp || !folder) {
+      location.reload();
+      return;
+    }
+    keyboard.clear();
+    run();
+  });
+}
+
+// The view gives the focus back to what had it when it opened: the screen.
+element('open-printout').addEventListener('click', () => {
+  if (hook.state === 'running') frame.focus();
+  printout?.open();
+});
+addEventListener('error', (event) => {
+  // The browser's report of a resize that took two frames is no failure.
+  if (!String(event.message).startsWith('ResizeObserver loop')) show('failed', `The page failed: ${event.message}`);
+});
+addEventListener('unhandledrejection', (event) => show('failed', `The page failed: ${event.reason?.message ?? event.reason}`));
+
+// The test hook: what a cell shows, the keys the program has taken, and when
+// the files have reached the browser's storage.
+window.kespPage = Object.assign(hook, {
+  cell: (row, column) => display.cellAt(row, column),
+  keysTaken: keyboard.taken,
+  stored: () => folder?.store(),
+});
+
+display.fitInto(element('stage'));
+start();
