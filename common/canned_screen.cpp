@@ -3,8 +3,7 @@
 #include <cassert>
 
 #include "common/chain_state.h"
-#include "common/padded_text.h"
-#include "toolkit/box_characters.h"
+#include "screen/box_characters.h"
 #include "toolkit/frame.h"
 
 namespace kesp {
@@ -12,26 +11,25 @@ namespace {
 constexpr int kHelpIndent = 2;  // help lines start two cells right of the window's text column
 }  // namespace
 
-ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
+ScreenImage MakeScreenImage(const BlockBuilder& rows) {
+  const std::vector<std::string> lines = rows.Lines();
+  assert(lines.size() == kImageRows);
   ScreenImage image;
-  image.fill(std::string(kScreenColumns, ' '));
-  for (const TextAt& t : texts) {
-    assert(t.row >= 1 && t.row <= kImageRows && t.col >= 1 &&
-           t.col - 1 + static_cast<int>(t.text.size()) <= kScreenColumns);
-    if (t.row < 1 || t.row > kImageRows || t.col < 1) continue;
-    std::string& row = image[static_cast<std::size_t>(t.row - 1)];
-    row.replace(static_cast<std::size_t>(t.col - 1), t.text.size(), t.text);
-    row.resize(kScreenColumns);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    std::string row = i < lines.size() ? lines[i] : std::string();
+    assert(row.size() <= kScreenColumns);  // the tables are written to fit
+    row.resize(kScreenColumns, ' ');
+    image[i] = std::move(row);
   }
   return image;
 }
 
+ScreenImage MakeScreenImage(std::span<const TextAt> texts) { return MakeScreenImage(BlockBuilder(kImageRows).Place(texts)); }
+
 std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth) {
   std::vector<std::string> text;
   text.reserve(lines.size());
-  for (const std::string_view line : lines) {
-    text.push_back(Padded({kHelpIndent, line}, textWidth));
-  }
+  for (const std::string_view line : lines) text.push_back(LineBuilder().At(1 + kHelpIndent, line).PaddedTo(textWidth).Text());
   return text;
 }
 
@@ -48,10 +46,7 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   Console& console = screen_.console();
   SetNormalColours(console, colours_);
   FRAME(console, 1, kScreenColumns, 1, kScreenRows);
-  if (withSeparator) {
-    console.Locate(4, 2);
-    console.Print(box::HorizontalRun(kScreenColumns - 2));
-  }
+  if (withSeparator) PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
 }
 
 int CannedScreens::WaitKey() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/control_file.h"
+#include "screen/line_builder.h"
+#include "screen/text_at.h"
 #include "screen/text_screen.h"
 #include "toolkit/colours.h"
 #include "toolkit/windomgr.h"
@@ -21,13 +23,8 @@ inline constexpr int kImageRows = 24;
 // Rows 1 to 24 of a screen (element 0 is row 1), each padded to 80 cells.
 using ScreenImage = std::array<std::string, kImageRows>;
 
-// A text at its screen position.
-struct TextAt {
-  int row, col;
-  std::string_view text;
-};
-
 // A screen built from texts at their positions; everything else is blank.
+ScreenImage MakeScreenImage(const BlockBuilder& rows);
 ScreenImage MakeScreenImage(std::span<const TextAt> texts);
 inline ScreenImage MakeScreenImage(std::initializer_list<TextAt> texts) {
   return MakeScreenImage(std::span<const TextAt>(texts.begin(), texts.size()));

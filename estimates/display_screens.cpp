@@ -6,7 +6,6 @@
 
 #include "estimates/estimate_screen.h"
 #include "estimates/line_format.h"
-#include "estimates/screen_rows.h"
 
 namespace kesp {
 namespace {
@@ -23,12 +22,11 @@ constexpr TextAt kItemHeadings[] = {
 constexpr int kRuleRow = 3, kFirstLineRow = 4, kLastLineRow = 22, kFooterRow = 24, kFooterColumn = 51;
 
 // Headings, the rule under them and the estimate's name in the footer.
-ScreenRows DisplayLayout(std::string_view estimateName, bool withItemHeadings) {
-  ScreenRows rows;
-  if (withItemHeadings) rows.Add(kItemHeadings);
-  rows.Add(kFigureHeadings);
-  rows.Add(kRuleRow, 1, std::string(79, '-'));
-  rows.Add(kFooterRow, kFooterColumn, std::string(estimateName));
+BlockBuilder DisplayLayout(std::string_view estimateName, bool withItemHeadings) {
+  BlockBuilder rows(kImageRows);
+  if (withItemHeadings) rows.Place(kItemHeadings);
+  rows.Place(kFigureHeadings);
+  rows.Place({{kRuleRow, 1, std::string(79, '-')}, {kFooterRow, kFooterColumn, estimateName}});
   return rows;
 }
 
@@ -118,7 +116,7 @@ constexpr std::array<DivisionValues, 9> kDivisions = {{
 
 // Each subdivision's items, its total line and an empty row, until the page is full.
 EstimateScreen DetailDisplayScreen() {
-  ScreenRows rows = DisplayLayout(kResidentialEstimate, true);
+  BlockBuilder rows = DisplayLayout(kResidentialEstimate, true);
   int row = kFirstLineRow;
   std::size_t i = 0;
   while (i < kItems.size() && row <= kLastLineRow) {
@@ -126,13 +124,13 @@ EstimateScreen DetailDisplayScreen() {
     Figures total{};
     for (; i < kItems.size() && kItems[i].code.starts_with(subdivision) && row <= kLastLineRow; ++i) {
       const ItemLineValues& item = kItems[i];
-      rows.Add(row++, 1, ItemLine(item.code, item.description, item.quantity, item.unit, item.figures));
+      rows.Place({row++, 1, ItemLine(item.code, item.description, item.quantity, item.unit, item.figures)});
       total = total + item.figures;
     }
-    if (row <= kLastLineRow) rows.Add(row, 1, SubdivisionLine(subdivision, SubdivisionName(subdivision), total));
+    if (row <= kLastLineRow) rows.Place({row, 1, SubdivisionLine(subdivision, SubdivisionName(subdivision), total)});
     row += 2;  // the total line and the empty row after it
   }
-  return {rows.Image(),
+  return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
           {20, 56,
@@ -150,12 +148,12 @@ EstimateScreen DetailDisplayScreen() {
 }
 
 EstimateScreen SubdivisionDisplayScreen() {
-  ScreenRows rows = DisplayLayout(kResidentialEstimate, false);
+  BlockBuilder rows = DisplayLayout(kResidentialEstimate, false);
   for (std::size_t i = 0; i < kSubdivisions.size(); ++i) {
     const TotalLine& s = kSubdivisions[i];
-    rows.Add(kFirstLineRow + 2 * static_cast<int>(i), 1, SubdivisionLine(s.code, s.name, s.figures));
+    rows.Place({kFirstLineRow + 2 * static_cast<int>(i), 1, SubdivisionLine(s.code, s.name, s.figures)});
   }
-  return {rows.Image(),
+  return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
           {20, 56,
@@ -174,12 +172,12 @@ EstimateScreen SubdivisionDisplayScreen() {
 }
 
 EstimateScreen DivisionDisplayScreen() {
-  ScreenRows rows = DisplayLayout(kCommercialEstimate, false);
+  BlockBuilder rows = DisplayLayout(kCommercialEstimate, false);
   for (std::size_t i = 0; i < kDivisions.size(); ++i) {
     const DivisionValues& d = kDivisions[i];
-    rows.Add(kFirstLineRow + 2 * static_cast<int>(i), 1, DivisionLine(d.division, d.name, d.number, d.figures));
+    rows.Place({kFirstLineRow + 2 * static_cast<int>(i), 1, DivisionLine(d.division, d.name, d.number, d.figures)});
   }
-  return {rows.Image(),
+  return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
           {20, 56,

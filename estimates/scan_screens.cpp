@@ -5,7 +5,6 @@
 
 #include "estimates/estimate_screen.h"
 #include "estimates/line_format.h"
-#include "estimates/screen_rows.h"
 
 namespace kesp {
 namespace {
@@ -68,12 +67,12 @@ constexpr std::string_view kScanPrompt = "Enter Cost Item Code, PgUp, PgDn, or '
 }  // namespace
 
 EstimateScreen CostItemContentsScreen() {
-  ScreenRows rows;
+  BlockBuilder rows(kImageRows);
   for (std::size_t i = 0; i < kContents.size(); ++i)
-    rows.Add(kContentsTopRow + static_cast<int>(i), 1, ContentsEntry(kContents[i].code, kContents[i].name));
-  rows.Add(21, 3, std::string(kScanPrompt));
+    rows.Place({kContentsTopRow + static_cast<int>(i), 1, ContentsEntry(kContents[i].code, kContents[i].name)});
+  rows.Place({21, 3, kScanPrompt});
   const Section& selected = kContents[kSelectedRow - kContentsTopRow];
-  return {rows.Image(),
+  return {MakeScreenImage(rows),
           ScreenFrame::Plain,
           // The entry again without its two leading blanks, as a bar up to the frame.
           Highlight{kSelectedRow, 3, ContentsEntry(selected.code, selected.name), 3, 77},
@@ -95,13 +94,12 @@ EstimateScreen CostItemContentsScreen() {
 }
 
 EstimateScreen CostItemListScreen() {
-  ScreenRows rows;
-  rows.Add(2, 3, CostItemHeading(kContents[0].code, kContents[0].name));
+  BlockBuilder rows(kImageRows);
+  rows.Place({2, 1, CostItemHeading(kContents[0].code, kContents[0].name)});
   for (std::size_t i = 0; i < kFans.size(); ++i)
-    rows.Add(kItemsTopRow + static_cast<int>(i), 3, CostItemRow(kFans[i].code, kFans[i].description, kFanUnit));
-  rows.Add(22, 3, std::string(kScanPrompt));
-  rows.Add(23, 59, "Enter Quantity");
-  return {rows.Image(),
+    rows.Place({kItemsTopRow + static_cast<int>(i), 1, CostItemRow(kFans[i].code, kFans[i].description, kFanUnit)});
+  rows.Place({{22, 3, kScanPrompt}, {23, 59, "Enter Quantity"}});
+  return {MakeScreenImage(rows),
           ScreenFrame::Plain,
           // An empty entry field to the right of the unit of FAN010.
           Highlight{12, 72, std::string(6, ' '), 1, 6},

@@ -1,5 +1,6 @@
 #include "shell/help_windows.h"
 
+#include "screen/line_builder.h"
 #include "shell/table_row.h"
 
 namespace kesp::shell {
@@ -104,14 +105,16 @@ const HelpWindow& Window(HelpWindowName name) { return TableRow(Windows(), name)
 
 std::vector<std::string> HelpLines(const HelpWindow& window) {
   std::vector<std::string> lines;
-  const auto add = [&](LeadingBlanks text) { lines.push_back(Padded(text, window.textWidth)); };
+  const auto add = [&](int blanks, std::string_view text) {
+    lines.push_back(LineBuilder().At(blanks + 1, text).PaddedTo(window.textWidth).Text());
+  };
   if (!window.title.text.empty()) {
-    add(window.title);
-    add({0, ""});
+    add(window.title.blanks, window.title.text);
+    add(0, "");
   }
-  for (const std::string_view line : window.text) add({kTextIndent, line});
-  add({0, ""});
-  add({kTextIndent, kClosingPrompt});
+  for (const std::string_view line : window.text) add(kTextIndent, line);
+  add(0, "");
+  add(kTextIndent, kClosingPrompt);
   return lines;
 }
 

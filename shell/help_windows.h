@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "screen/text_screen.h"
-#include "common/padded_text.h"
 
 namespace kesp::shell {
 
@@ -31,11 +30,17 @@ enum class FollowUp {
   ReEntry,       // the System Setup and KPD Database windows: the shell's re-entry point
 };
 
+// A title line: the title after a number of blanks that centres it.
+struct HelpTitle {
+  int blanks;
+  std::string_view text;  // empty: no title line
+};
+
 struct HelpWindow {
   HelpWindowName name;
   ScreenRegion rectangle;  // of the frame
   int textWidth;
-  LeadingBlanks title;  // empty text: no title line
+  HelpTitle title;
   std::vector<std::string_view> text;  // each shown after two blanks; "" is a blank row
   FollowUp followUp;
 };

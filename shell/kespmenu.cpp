@@ -61,7 +61,7 @@ class KespMenu final : public ProgramBase {
       if (const ShellMenu* menu = shell::MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
     }
     console.ClearScreen();
-    MenuTitle = shell::TitleText(shell::Menu(MenuName::Main));
+    MenuTitle = shell::Menu(MenuName::Main).title;
     shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
     shell::WriteMenuPrompt(console);
     return {Place::MainMenuLoop};
@@ -93,7 +93,7 @@ class KespMenu final : public ProgramBase {
   // Drawn over whatever boxes are on the screen already.
   Next SubMenu(MenuName name) {
     const ShellMenu& menu = shell::Menu(name);
-    MenuTitle = shell::TitleText(menu);
+    MenuTitle = menu.title;
     shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
     chain.MenuId = std::string(menu.MenuId);
     return OfferMenu(menu);
@@ -148,8 +148,8 @@ class KespMenu final : public ProgramBase {
     const std::vector<std::string> items = shell::EntryArray(main);
     remembered.MainChoice = code - kHotKeyBase;
     SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
-    console.Locate(main.boxRow + remembered.MainChoice, main.boxColumn + 1);
-    console.Print(items[static_cast<std::size_t>(remembered.MainChoice)].substr(0, static_cast<std::size_t>(main.width)));
+    const std::string_view chosen = items[static_cast<std::size_t>(remembered.MainChoice)];
+    PrintAt(console, {main.boxRow + remembered.MainChoice, main.boxColumn + 1, chosen.substr(0, static_cast<std::size_t>(main.width))});
     SetNormalColours(console, chain);
     const shell::MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
     if (const auto* open = std::get_if<shell::OpenMenu>(&action)) return {Place::SubMenu, open->menu};

@@ -9,7 +9,6 @@
 #include "common/chain_state.h"
 #include "screen/text_screen.h"
 #include "shell/help_windows.h"
-#include "common/padded_text.h"
 
 namespace kesp::shell {
 
@@ -45,16 +44,15 @@ struct BackTo {        // put a saved screen back and offer an earlier menu
 using MenuAction = std::variant<HandOverTo, OpenMenu, OpenHelp, ExitSystem, BackTo>;
 
 struct MenuEntry {
-  std::string_view text;  // without the two leading blanks
+  std::string_view text;  // two blanks, the entry, blanks up to the menu's entry length
   MenuAction action;
 };
 
 struct ShellMenu {
   MenuName name;
-  LeadingBlanks title;  // padded to kTitleLength
+  std::string_view title;  // kTitleLength characters, blanks included
   int boxRow, boxColumn;
-  int width;        // characters the selector shows of each entry
-  int entryLength;  // characters each entry is stored with
+  int width;  // characters the selector shows of each entry
   std::string_view MenuId;  // empty for the main menu
   int RememberedEntries::*remembered;
   ScreenBuffer ChainState::*savedAfterChoice;  // besides ResumeScreen; null when none
@@ -74,9 +72,6 @@ const ShellMenu* MenuWithId(std::string_view menuId);
 
 // The selector's entry array: index 0 empty, entries from index 1.
 std::vector<std::string> EntryArray(const ShellMenu& menu);
-
-// The title as the header shows it.
-std::string TitleText(const ShellMenu& menu);
 
 // The rectangle of the menu's double-line box.
 ScreenRegion BoxRegion(const ShellMenu& menu);

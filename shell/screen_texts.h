@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/canned_screen.h"
+#include "screen/text_at.h"
 
 namespace kesp::shell {
 

@@ -1,16 +1,12 @@
 #include "shell/shell_screen.h"
 
+#include "screen/box_characters.h"
+#include "screen/text_at.h"
 #include "shell/screen_texts.h"
-#include "toolkit/box_characters.h"
 #include "toolkit/frame.h"
 
 namespace kesp::shell {
 namespace {
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.Locate(row, column);
-  console.Print(text);
-}
 
 // The start column that centres a text on column 40, halves to the even neighbour.
 int CentredColumn(std::string_view text) { return RoundWhole(40 - static_cast<double>(text.size()) / 2); }
@@ -25,14 +21,14 @@ std::string_view Trimmed(std::string_view text) {
 
 void DrawMenuHeader(Console& console, std::string_view company, std::string_view title) {
   const std::string_view name = Trimmed(company);
-  WriteAt(console, 2, CentredColumn(name), name);
-  WriteAt(console, 3, CentredColumn(title), title);
-  WriteAt(console, 4, 2, box::HorizontalRun(kScreenColumns - 2));
+  PrintAt(console, {2, CentredColumn(name), name});
+  PrintAt(console, {3, CentredColumn(title), title});
+  PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
 }
 
 void DrawHotKeyLine(Console& console, const ConsoleColours& colours) {
   SetReverseColours(console, colours);
-  for (const TextAt& label : HotKeyLabels()) WriteAt(console, label.row, label.col, label.text);
+  for (const TextAt& label : HotKeyLabels()) PrintAt(console, label);
   SetConsoleColours(console, colours);
 }
 
@@ -43,8 +39,6 @@ void DrawShellScreen(Console& console, const ConsoleColours& colours, std::strin
   DrawHotKeyLine(console, colours);
 }
 
-void WriteMenuPrompt(Console& console) {
-  WriteAt(console, kMenuPrompt.row, kMenuPrompt.col, kMenuPrompt.text);
-}
+void WriteMenuPrompt(Console& console) { PrintAt(console, kMenuPrompt); }
 
 }  // namespace kesp::shell

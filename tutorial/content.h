@@ -19,10 +19,9 @@ struct LogoPoint {
 // The maker's logo in asterisks, ended by the point whose row is -1.
 extern const std::vector<LogoPoint> LogoPoints;
 
-// The product's name beside the logo, each padded to kTitleTextWidth.
-inline constexpr int kTitleTextWidth = 27;
-extern const Heading kTitleProductLine;        // written with a line end
-extern const Heading kTitleDemonstrationLine;  // written without one
+// The product's name beside the logo, each 27 characters.
+extern const TextAt kTitleProductLine;        // written with a line end
+extern const TextAt kTitleDemonstrationLine;  // written without one
 
 // Index 0 is never shown; entry 1 is the colour monitor, entry 2 the monochrome one.
 extern const std::array<std::string, 3> MonitorEntries;
@@ -38,7 +37,7 @@ extern const std::string_view kMonitorHint;
 // --- menus --------------------------------------------------------------------
 
 struct MenuScreen {
-  Heading title;
+  TextAt title;
   std::vector<TextRow> introduction;
   int hintRow;
   int boxRow, boxColumn, width;  // where BAR1 draws its box

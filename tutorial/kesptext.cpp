@@ -45,32 +45,23 @@ class KespText : public ProgramBase {
     FrameScreen();
     for (const LogoPoint& point : LogoPoints) {
       if (point.row == -1) break;
-      console.Locate(point.row, point.column);
-      console.Print("*");
+      PrintAt(console, {point.row, point.column, "*"});
     }
-    WritePadded(kTitleProductLine, true);
-    WritePadded(kTitleDemonstrationLine, false);
+    PrintAt(console, kTitleProductLine, true);
+    PrintAt(console, kTitleDemonstrationLine);
 
     const ScreenRegion& window = kMonitorWindow;
     windows(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, NormalAttribute);
     console.Locate(window.top + 1, window.left + 1);
     screen.WriteLines(std::span(MonitorEntries).subspan(1), 2, 1, kMonitorEntryWidth, NormalAttribute);
     SetNormalColours(console, chain);
-    console.Locate(kMonitorHintRow, kPromptColumn);
-    console.Print(kMonitorHint);
+    PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
     console.Locate(window.top, window.left);  // BAR2's origin: entry n on row top + n
     int choice = 1;
     BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
     WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
-    windows(0, 0, 0, 0, 0, 0, 0);
-  }
-
-  void WritePadded(const Heading& line, bool lineEnd) {
-    std::string text(line.text);
-    text.resize(kTitleTextWidth, ' ');
-    console.Locate(line.row, line.column);
-    console.Print(text, lineEnd);
+    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
   }
 
   // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.
@@ -121,8 +112,7 @@ class KespText : public ProgramBase {
   // The whole menu screen, then BAR1 on it; returns the choice, 0 for Esc.
   int OfferMenu(const MenuScreen& menu) {
     WriteTextScreen(console, colours(), menu.title, menu.introduction);
-    console.Locate(menu.hintRow, kPromptColumn);
-    console.Print(kTopicHint);
+    PrintAt(console, {menu.hintRow, kPromptColumn, kTopicHint});
     FrameScreen();
     console.Locate(menu.boxRow, menu.boxColumn);
     int choice = 0;
@@ -140,8 +130,7 @@ class KespText : public ProgramBase {
 
   void ContinuePrompt() {
     console.ShowCursor(false);
-    console.Locate(PromptRow, kPromptColumn);
-    console.Print(kContinuePrompt);
+    PrintAt(console, {PromptRow, kPromptColumn, kContinuePrompt});
     FrameScreen();
     console.WaitKey();
     console.ClearScreen();
@@ -162,7 +151,7 @@ class KespText : public ProgramBase {
     throw EndOfRun{};
   }
 
-  void FrameScreen() { FRAME(console, 1, 80, 1, 25); }
+  void FrameScreen() { FRAME(console, 1, kScreenColumns, 1, kScreenRows); }
 
   TutorialColours colours() const { return {chain, scheme}; }
 

@@ -8,6 +8,7 @@
 
 #include "common/control_file.h"
 #include "screen/console.h"
+#include "screen/text_at.h"
 #include "toolkit/colours.h"
 
 namespace kesp::tutorial {
@@ -48,17 +49,10 @@ struct TextRow {
   std::vector<Fragment> fragments;
 };
 
-// A title and where it stands.
-struct Heading {
-  int row;
-  int column;
-  std::string_view text;
-};
-
 inline constexpr int kNoPrompt = 0;
 
 struct Page {
-  Heading title;
+  TextAt title;
   std::vector<TextRow> text;
   int promptRow;  // kNoPrompt for the page that leads into the demonstration
 };
@@ -78,7 +72,7 @@ void WriteTextRow(Console& console, const TutorialColours& colours, const TextRo
 
 // Clears the screen and writes the heading, the title in TitleColour and the
 // text rows; the colours end as Foreground on Background.
-void WriteTextScreen(Console& console, const TutorialColours& colours, const Heading& title,
+void WriteTextScreen(Console& console, const TutorialColours& colours, const TextAt& title,
                      std::span<const TextRow> text);
 
 }  // namespace kesp::tutorial

@@ -19,8 +19,8 @@ const std::vector<LogoPoint> LogoPoints = {
     {-1, -1},
 };
 
-const Heading kTitleProductLine = {7, 26, " THE TALLYFRAME"};
-const Heading kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
+const TextAt kTitleProductLine = {7, 26, " THE TALLYFRAME            "};
+const TextAt kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
 
 const std::array<std::string, 3> MonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
 const ScreenRegion kMonitorWindow = {12, 29, 15, 46};

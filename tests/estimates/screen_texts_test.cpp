@@ -104,7 +104,7 @@ TEST_F(KespDemoTest, DisplaysShareTheirFigureHeadings) {
   for (const std::string_view code : {"DRS1", "DRS2", "DRS3"}) {
     ShowScreen(code, 0);
     for (const TextAt& h : headings)
-      EXPECT_EQ(Row(h.row, h.col, static_cast<int>(h.text.size())), h.text) << code << " row " << h.row;
+      EXPECT_EQ(Row(h.row, h.column, static_cast<int>(h.text.size())), h.text) << code << " row " << h.row;
     if (code != "DRS1") {  // no item headings
       EXPECT_EQ(Row(1, 1, 44), std::string(44, ' ')) << code;
       EXPECT_EQ(Row(2, 1, 44), std::string(44, ' ')) << code;
