@@ -7,9 +7,6 @@
 #include "toolkit/frame.h"
 
 namespace kesp {
-namespace {
-constexpr int kHelpIndent = 2;  // help lines start two cells right of the window's text column
-}  // namespace
 
 ScreenImage MakeScreenImage(const BlockBuilder& rows) {
   const std::vector<std::string> lines = rows.Lines();
@@ -26,15 +23,9 @@ ScreenImage MakeScreenImage(const BlockBuilder& rows) {
 
 ScreenImage MakeScreenImage(std::span<const TextAt> texts) { return MakeScreenImage(BlockBuilder(kImageRows).Place(texts)); }
 
-std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth) {
-  std::vector<std::string> text;
-  text.reserve(lines.size());
-  for (const std::string_view line : lines) text.push_back(LineBuilder().At(1 + kHelpIndent, line).PaddedTo(textWidth).Text());
-  return text;
-}
-
-ScreenRegion HelpWindowRegion(int leftColumn, int textWidth, int lines) {
-  return {22 - lines, leftColumn, 23, leftColumn + textWidth + 1};
+TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text) {
+  const int lines = static_cast<int>(text.size());
+  return {{22 - lines, leftColumn, 23, leftColumn + textWidth + 1}, leftColumn + 1, textWidth, HelpText(text, textWidth)};
 }
 
 void CannedScreens::ShowScreen(const ScreenImage& image) {
@@ -54,18 +45,15 @@ int CannedScreens::WaitKey() {
   return escapeFlag_;
 }
 
-void CannedScreens::OpenTextWindow(ScreenRegion window, int textColumn, int textWidth,
-                                   std::span<const std::string> text) {
-  windows_(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, scheme_.WindowFrameAttr);
-  screen_.console().Locate(window.top + 1, textColumn);
-  screen_.WriteLines(text, static_cast<int>(text.size()), 1, textWidth, scheme_.WindowTextAttr);
+void CannedScreens::OpenTextWindow(const TextWindow& window) {
+  kesp::OpenTextWindow(windows_, screen_, window, scheme_.WindowFrameAttr, scheme_.WindowTextAttr);
 }
 
-void CannedScreens::CloseWindow() { windows_(0, WINDOMGR::kClose, 0, 0, 0, 0, 0); }
+void CannedScreens::CloseWindow() { CloseTextWindow(windows_); }
 
-void CannedScreens::RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText) {
+void CannedScreens::RunHelpWindow(const TextWindow& window) {
   for (;;) {
-    OpenTextWindow(window, window.left + 1, textWidth, helpText);
+    OpenTextWindow(window);
     const int escape = WaitKey();
     CloseWindow();
     if (escape) return;

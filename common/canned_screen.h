@@ -14,6 +14,7 @@
 #include "screen/text_at.h"
 #include "screen/text_screen.h"
 #include "toolkit/colours.h"
+#include "toolkit/text_window.h"
 #include "toolkit/windomgr.h"
 
 namespace kesp {
@@ -30,15 +31,12 @@ inline ScreenImage MakeScreenImage(std::initializer_list<TextAt> texts) {
   return MakeScreenImage(std::span<const TextAt>(texts.begin(), texts.size()));
 }
 
-// The lines of a help window: each with two leading blanks, padded to the text width.
-std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth);
-inline std::vector<std::string> HelpText(std::initializer_list<std::string_view> lines, int textWidth) {
-  return HelpText(std::span<const std::string_view>(lines.begin(), lines.size()), textWidth);
+// A help window whose help text fills its inside exactly: bottom row 23, top
+// row 22 minus the number of lines, right column left + text width + 1.
+TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text);
+inline TextWindow HelpWindowAt(int leftColumn, int textWidth, std::initializer_list<std::string_view> text) {
+  return HelpWindowAt(leftColumn, textWidth, std::span<const std::string_view>(text.begin(), text.size()));
 }
-
-// The rectangle whose inside the text fills exactly: bottom row 23, top row
-// 22 minus the number of lines, right column left + text width + 1.
-ScreenRegion HelpWindowRegion(int leftColumn, int textWidth, int lines);
 
 class CannedScreens {
  public:
@@ -49,14 +47,13 @@ class CannedScreens {
   void DrawScreenFrame(bool withSeparator);
   // Waits for a key and returns the escape flag: true (-1) for Esc.
   int WaitKey();
-  // Opens a window over `window` in WindowFrameAttr and writes `text` into
-  // it from the row below its top and from `textColumn`, in WindowTextAttr.
-  void OpenTextWindow(ScreenRegion window, int textColumn, int textWidth, std::span<const std::string> text);
+  // Opens the window with its frame in WindowFrameAttr and its lines in WindowTextAttr.
+  void OpenTextWindow(const TextWindow& window);
   void CloseWindow();
 
   // Help window shown: Esc ends the screen, any other key removes the window;
   // window removed: any key brings it back.
-  void RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText);
+  void RunHelpWindow(const TextWindow& window);
 
   int EscapeFlag() const { return escapeFlag_; }
 

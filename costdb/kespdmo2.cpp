@@ -29,18 +29,16 @@ class KespDmo2 final : public DemonstrationProgram {
   }
 
  private:
-  void RunHelp(const TextWindow& help) { canned.RunHelpWindow(help.region, help.textWidth, help.text); }
-
   void ShowMaintenanceScreen() {
     canned.ShowScreen(MaintenanceScreen());
     canned.DrawScreenFrame(true);
-    RunHelp(MaintenanceHelp());
+    canned.RunHelpWindow(MaintenanceHelp());
   }
 
   // No frame: row 25 keeps what was there.
   void ShowMasterList() {
     canned.ShowScreen(MasterListPage());
-    RunHelp(MasterListHelp());
+    canned.RunHelpWindow(MasterListHelp());
   }
 
   // The title screen, then the print window until Esc; each other key prints
@@ -51,7 +49,7 @@ class KespDmo2 final : public DemonstrationProgram {
     if (canned.WaitKey()) return;
     const TextWindow window = PrintWindow();
     for (;;) {
-      canned.OpenTextWindow(window.region, window.region.left + 1, window.textWidth, window.text);
+      canned.OpenTextWindow(window);
       const int escape = canned.WaitKey();
       if (!escape) PrintList();
       canned.CloseWindow();

@@ -1,6 +1,5 @@
 #include "costdb/screens.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace kesp::costdb {
@@ -14,8 +13,7 @@ constexpr int kWindowTextWidth = 56;
 constexpr std::string_view kRemoveWindowLine = "Press <ESC> to exit or any key to remove window ...";
 
 TextWindow WindowOf(std::initializer_list<std::string_view> lines) {
-  return {HelpWindowRegion(kWindowLeft, kWindowTextWidth, static_cast<int>(lines.size())), kWindowTextWidth,
-          HelpText(lines, kWindowTextWidth)};
+  return HelpWindowAt(kWindowLeft, kWindowTextWidth, lines);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ EstimateScreen DetailDisplayScreen() {
   return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "You may display the cost items which you have",
                "entered into an estimate at any time as depicted on",
@@ -144,7 +144,7 @@ EstimateScreen DetailDisplayScreen() {
                "takes only one line on the display.",
                "",
                "Press <ESC> to return or any key to remove window ...",
-           }}};
+           })};
 }
 
 EstimateScreen SubdivisionDisplayScreen() {
@@ -156,7 +156,7 @@ EstimateScreen SubdivisionDisplayScreen() {
   return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "In the Tallyframe, Subdivisions are",
                "referred to as the summary totals of the first three",
@@ -168,7 +168,7 @@ EstimateScreen SubdivisionDisplayScreen() {
                "can also be included.",
                "",
                "Press <ESC> to return or any key to remove window ...",
-           }}};
+           })};
 }
 
 EstimateScreen DivisionDisplayScreen() {
@@ -180,7 +180,7 @@ EstimateScreen DivisionDisplayScreen() {
   return {MakeScreenImage(rows),
           ScreenFrame::None,
           std::nullopt,
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "This display is used for commercial estimates. The",
                "commercial database has been grouped into the 16 CSI",
@@ -189,7 +189,7 @@ EstimateScreen DivisionDisplayScreen() {
                "items which have been entered so far.",
                "",
                "Press <ESC> to return or any key to remove window ...",
-           }}};
+           })};
 }
 
 }  // namespace kesp

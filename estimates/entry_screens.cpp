@@ -19,7 +19,7 @@ EstimateScreen HeaderEntryScreen() {
           }),
           ScreenFrame::WithSeparator,
           std::nullopt,
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "You may change the name, description or date",
                "information on your estimate with this screen.  You",
@@ -27,7 +27,7 @@ EstimateScreen HeaderEntryScreen() {
                "the system.",
                "",
                "Press <ESC> to return or any key to remove window ...",
-           }}};
+           })};
 }
 
 // The per-unit figures times the quantity give the extensions at the right,
@@ -73,7 +73,7 @@ EstimateScreen DetailEntryScreen() {
           }),
           ScreenFrame::WithSeparator,
           std::nullopt,
-          {19, 57,
+          HelpWindowAt(19, 57,
            {
                "When you add cost items to an estimate, you can scan",
                "the KPD Database quickly to find the cost items, or",
@@ -85,7 +85,7 @@ EstimateScreen DetailEntryScreen() {
                "",
                "Press <ESC> to view the next screen or any key to",
                "remove window ...",
-           }}};
+           })};
 }
 
 }  // namespace kesp

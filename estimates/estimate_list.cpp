@@ -17,13 +17,13 @@ EstimateScreen EstimateListScreen() {
           }),
           ScreenFrame::WithSeparator,
           std::nullopt,
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "All of the estimates which have been entered into",
                "Tallyframe are displayed in alphabetical order.",
                "",
                "Press <ESC> to return or any key to remove window ...",
-           }}};
+           })};
 }
 
 }  // namespace kesp

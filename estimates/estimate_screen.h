@@ -20,18 +20,11 @@ struct Highlight {
   int start, width;
 };
 
-// The help window's text fills the inside of its frame exactly, so its
-// rectangle follows from the left column, the text width and the lines.
-struct HelpWindow {
-  int leftColumn, textWidth;
-  std::vector<std::string_view> lines;  // as written, without the two leading blanks
-};
-
 struct EstimateScreen {
   ScreenImage image;
   ScreenFrame frame;
   std::optional<Highlight> highlight;
-  HelpWindow help;
+  TextWindow help;  // laid out by HelpWindowAt
 };
 
 // Estimate entry.

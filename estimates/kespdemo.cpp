@@ -47,10 +47,7 @@ class KespDemo final : public DemonstrationProgram {
       const std::string_view line[] = {bar->text};
       screen.WriteLines(line, 1, bar->start, bar->width, scheme.WindowTextAttr);
     }
-    const HelpWindow& help = shown.help;
-    const int lines = static_cast<int>(help.lines.size());
-    canned.RunHelpWindow(HelpWindowRegion(help.leftColumn, help.textWidth, lines), help.textWidth,
-                         HelpText(help.lines, help.textWidth));
+    canned.RunHelpWindow(shown.help);
   }
 };
 

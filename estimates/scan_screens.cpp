@@ -76,7 +76,7 @@ EstimateScreen CostItemContentsScreen() {
           ScreenFrame::Plain,
           // The entry again without its two leading blanks, as a bar up to the frame.
           Highlight{kSelectedRow, 3, ContentsEntry(selected.code, selected.name), 3, 77},
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "When you scan for a cost item, you can press F3 at",
                "the cost item prompt and this screen will appear.",
@@ -90,7 +90,7 @@ EstimateScreen CostItemContentsScreen() {
                "",
                "Press <ESC> to view the next screen or any key to",
                "remove window ...",
-           }}};
+           })};
 }
 
 EstimateScreen CostItemListScreen() {
@@ -103,7 +103,7 @@ EstimateScreen CostItemListScreen() {
           ScreenFrame::Plain,
           // An empty entry field to the right of the unit of FAN010.
           Highlight{12, 72, std::string(6, ' '), 1, 6},
-          {20, 56,
+          HelpWindowAt(20, 56,
            {
                "You can select cost items to include in your estimate",
                "by entering the desired quantity next to the items",
@@ -113,7 +113,7 @@ EstimateScreen CostItemListScreen() {
                "",
                "Press <ESC> to view the next screen or any key to",
                "remove window ...",
-           }}};
+           })};
 }
 
 }  // namespace kesp

@@ -37,8 +37,7 @@ class KespDmo1 : public DemonstrationProgram {
   // prints the report while the window stays on the screen.
   void ShowReport(const Explanation& explanation) {
     ReportTitleScreen();
-    canned.OpenTextWindow(explanation.window, reports::kExplanationColumn, reports::kExplanationWidth,
-                          reports::ExplanationLines(explanation));
+    canned.OpenTextWindow(explanation.window);
     if (!canned.WaitKey()) PrintSampleReport(explanation.report);
     canned.CloseWindow();
   }

@@ -32,14 +32,15 @@ constexpr std::string_view kDivisionText[] = {
     "entered so far.",
 };
 
-// {request code, report, {top, left, bottom, right}, text}
-constexpr Explanation kExplanations[] = {
-    {"PRS1", Report::Detail, {13, 20, 23, 77}, kDetailText},
-    {"PRS2", Report::Subdivision, {12, 20, 23, 77}, kSubdivisionText},
-    {"PRS3", Report::Division, {15, 19, 23, 77}, kDivisionText},
-};
-
 constexpr std::string_view kPrintPrompt = "Press <ESC> to return or any key to begin printing .. ";
+
+// The window over `frame` with the text, an empty line and the prompt.
+TextWindow ExplanationWindow(ScreenRegion frame, std::span<const std::string_view> text) {
+  std::vector<std::string_view> lines(text.begin(), text.end());
+  lines.push_back("");
+  lines.push_back(kPrintPrompt);
+  return {frame, kExplanationColumn, kExplanationWidth, HelpText(lines, kExplanationWidth)};
+}
 
 }  // namespace
 
@@ -55,13 +56,14 @@ const ScreenImage& ReportNotice() {
   return notice;
 }
 
-std::span<const Explanation> Explanations() { return kExplanations; }
-
-std::vector<std::string> ExplanationLines(const Explanation& explanation) {
-  std::vector<std::string_view> lines(explanation.text.begin(), explanation.text.end());
-  lines.push_back("");
-  lines.push_back(kPrintPrompt);
-  return HelpText(lines, kExplanationWidth);
+std::span<const Explanation> Explanations() {
+  // {request code, report, {top, left, bottom, right} of the window, text}
+  static const Explanation explanations[] = {
+      {"PRS1", Report::Detail, ExplanationWindow({13, 20, 23, 77}, kDetailText)},
+      {"PRS2", Report::Subdivision, ExplanationWindow({12, 20, 23, 77}, kSubdivisionText)},
+      {"PRS3", Report::Division, ExplanationWindow({15, 19, 23, 77}, kDivisionText)},
+  };
+  return explanations;
 }
 
 }  // namespace kesp::reports

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/text_screen.h"
+#include "toolkit/text_window.h"
 
 namespace kesp::shell {
 
@@ -38,17 +38,16 @@ struct HelpTitle {
 
 struct HelpWindow {
   HelpWindowName name;
-  ScreenRegion rectangle;  // of the frame
-  int textWidth;
   HelpTitle title;
-  std::vector<std::string_view> text;  // each shown after two blanks; "" is a blank row
+  // Its HelpLines, each padded to the text width: the title line and a blank
+  // row (when it has a title), the text two blanks in, a blank row and the
+  // closing prompt.
+  TextWindow window;
   FollowUp followUp;
 };
 
 const HelpWindow& Window(HelpWindowName name);
 
-// The window's HelpLines, each padded to its text width: the title line and a
-// blank row (when it has a title), the text, a blank row and the closing prompt.
-std::vector<std::string> HelpLines(const HelpWindow& window);
+const std::vector<std::string>& HelpLines(const HelpWindow& window);
 
 }  // namespace kesp::shell

@@ -77,14 +77,9 @@ class KespMenu final : public ProgramBase {
     const ShellMenu& menu = shell::Menu(MenuName::Main);
     if (MainMenuFresh == kTrue) {
       // The bare box, for the hot keys to put back: entries without a highlight.
-      const std::vector<std::string> items = shell::EntryArray(menu);
-      const ScreenRegion box = shell::BoxRegion(menu);
-      windows(0, WINDOMGR::kOpen, box.top, box.left, box.bottom, box.right, NormalAttribute);
-      console.Locate(box.top + 1, box.left + 1);
-      screen.WriteLines(std::span(items).subspan(1), static_cast<int>(items.size()) - 1, 1, menu.width,
-                        NormalAttribute);
+      OpenTextWindow(windows, screen, shell::BareBox(menu), NormalAttribute, NormalAttribute);
       SaveScreen(chain.BareMainMenuScreen);
-      windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+      CloseTextWindow(windows);
       MainMenuFresh = kFalse;
     }
     return OfferMenu(menu);
@@ -158,13 +153,9 @@ class KespMenu final : public ProgramBase {
 
   Next ShowHelpWindow(HelpWindowName name) {
     const shell::HelpWindow& window = shell::Window(name);
-    const std::vector<std::string> HelpLines = shell::HelpLines(window);
-    const ScreenRegion& r = window.rectangle;
-    windows(0, WINDOMGR::kOpen, r.top, r.left, r.bottom, r.right, scheme.WindowFrameAttr);
-    console.Locate(r.top + 1, r.left + 1);
-    screen.WriteLines(HelpLines, static_cast<int>(HelpLines.size()), 1, window.textWidth, scheme.WindowTextAttr);
+    OpenTextWindow(windows, screen, window.window, scheme.WindowFrameAttr, scheme.WindowTextAttr);
     console.WaitKey();
-    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+    CloseTextWindow(windows);
     chain.ReturnFlag = kTrue;
     switch (window.followUp) {
       case shell::FollowUp::MainMenu:

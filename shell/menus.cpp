@@ -82,9 +82,12 @@ std::vector<std::string> EntryArray(const ShellMenu& menu) {
   return items;
 }
 
-ScreenRegion BoxRegion(const ShellMenu& menu) {
+TextWindow BareBox(const ShellMenu& menu) {
   const int entries = static_cast<int>(menu.entries.size());
-  return {menu.boxRow, menu.boxColumn, menu.boxRow + entries + 1, menu.boxColumn + menu.width + 1};
+  std::vector<std::string> lines = EntryArray(menu);
+  lines.erase(lines.begin());
+  return {{menu.boxRow, menu.boxColumn, menu.boxRow + entries + 1, menu.boxColumn + menu.width + 1},
+          menu.boxColumn + 1, menu.width, std::move(lines)};
 }
 
 }  // namespace kesp::shell

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/chain_state.h"
-#include "screen/text_screen.h"
+#include "toolkit/text_window.h"
 #include "shell/help_windows.h"
 
 namespace kesp::shell {
@@ -73,7 +73,7 @@ const ShellMenu* MenuWithId(std::string_view menuId);
 // The selector's entry array: index 0 empty, entries from index 1.
 std::vector<std::string> EntryArray(const ShellMenu& menu);
 
-// The rectangle of the menu's double-line box.
-ScreenRegion BoxRegion(const ShellMenu& menu);
+// The menu's double-line box with its entries and no highlight.
+TextWindow BareBox(const ShellMenu& menu);
 
 }  // namespace kesp::shell

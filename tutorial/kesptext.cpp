@@ -5,6 +5,7 @@
 
 #include "toolkit/bar_menu.h"
 #include "toolkit/frame.h"
+#include "toolkit/text_window.h"
 #include "tutorial/content.h"
 
 namespace kesp {
@@ -50,18 +51,18 @@ class KespText : public ProgramBase {
     PrintAt(console, kTitleProductLine, true);
     PrintAt(console, kTitleDemonstrationLine);
 
-    const ScreenRegion& window = kMonitorWindow;
-    windows(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, NormalAttribute);
-    console.Locate(window.top + 1, window.left + 1);
-    screen.WriteLines(std::span(MonitorEntries).subspan(1), 2, 1, kMonitorEntryWidth, NormalAttribute);
+    // The entries stand one a row just inside the window's frame.
+    const ScreenRegion& frame = kMonitorWindow;
+    const TextWindow window{frame, frame.left + 1, kMonitorEntryWidth, {MonitorEntries.begin() + 1, MonitorEntries.end()}};
+    OpenTextWindow(windows, screen, window, NormalAttribute, NormalAttribute);
     SetNormalColours(console, chain);
     PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
-    console.Locate(window.top, window.left);  // BAR2's origin: entry n on row top + n
+    console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
     int choice = 1;
     BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
     WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
-    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+    CloseTextWindow(windows);
   }
 
   // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.

@@ -247,8 +247,10 @@ TEST(EstimateScreenTexts, EveryHelpLineFitsItsWindowBesideTheTwoLeadingBlanks) {
   for (const auto make : {HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen,
                           DetailDisplayScreen, SubdivisionDisplayScreen, DivisionDisplayScreen, EstimateListScreen}) {
     const EstimateScreen screen = make();
-    for (const std::string_view line : screen.help.lines)
-      EXPECT_LE(static_cast<int>(line.size()) + 2, screen.help.textWidth) << line;
+    for (const std::string& line : screen.help.lines) {
+      EXPECT_TRUE(line.starts_with("  ")) << line;
+      EXPECT_EQ(static_cast<int>(line.size()), screen.help.textWidth) << line;  // nothing beyond the width
+    }
   }
 }
 
