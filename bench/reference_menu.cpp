@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/help_windows.h"
 #include "shell/menus.h"
+#include "shell/screens.h"
 
 namespace {
 

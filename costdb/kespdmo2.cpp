@@ -1,19 +1,19 @@
 #include "costdb/kespdmo2.h"
 
+#include "common/printout.h"
+
 #include "costdb/master_list.h"
 #include "costdb/master_list_data.h"
 #include "costdb/screens.h"
 
-namespace kesp {
+namespace kesp::costdb {
 
 namespace {
 
-using namespace costdb;
-
-// The numbered sections of the printout, for the error handler's report.
-constexpr int kPrintHeadingSection = 1310;
-constexpr int kPrintSectionsSection = 1320;
-constexpr int kPrintEndSection = 1330;
+// The numbered sections of the printout, for the error handler's report:
+// the width and the heading lines, the list's sections, the form feed.
+constexpr PrintSections kPrintSections{
+    .width = 1310, .heading = 1310, .headingLines = kPrintedHeadingLines, .body = 1320, .formFeed = 1330};
 
 class KespDmo2 final : public DemonstrationProgram {
  public:
@@ -57,18 +57,8 @@ class KespDmo2 final : public DemonstrationProgram {
     }
   }
 
-  // Each print operation is a step of its own, so that after a printer fault
-  // the handler sends that line again and nothing twice.
   void PrintList() {
-    console.Present();
-    Printer& printer = machine.printer;
-    errors.Run(kPrintHeadingSection, [&] { printer.SetWidth(kPrintWidth); });
-    const std::vector<std::string> lines = PrintedMasterList();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int section = i < static_cast<std::size_t>(kPrintedHeadingLines) ? kPrintHeadingSection : kPrintSectionsSection;
-      errors.Run(section, [&] { printer.PrintLine(lines[i]); });
-    }
-    errors.Run(kPrintEndSection, [&] { printer.FormFeed(); });
+    PrintOut(errors, console, machine.printer, kPrintWidth, PrintedMasterList(), kPrintSections);
     console.SetTextWidth80();
   }
 };
@@ -77,4 +67,4 @@ class KespDmo2 final : public DemonstrationProgram {
 
 std::unique_ptr<Program> MakeKespDmo2(Machine& machine) { return std::make_unique<KespDmo2>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::costdb

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "estimates/estimate_screen.h"
+#include "estimates/screens.h"
 
-namespace kesp {
+namespace kesp::estimates {
 namespace {
 
 using ScreenMaker = EstimateScreen (*)();
@@ -43,7 +43,7 @@ class KespDemo final : public DemonstrationProgram {
     canned.ShowScreen(shown.image);
     if (shown.frame != ScreenFrame::None) canned.DrawScreenFrame(shown.frame == ScreenFrame::WithSeparator);
     if (const auto& bar = shown.highlight) {
-      console.Locate(bar->row, bar->col);
+      console.Locate(bar->row, bar->column);
       const std::string_view line[] = {bar->text};
       screen.WriteLines(line, 1, bar->start, bar->width, scheme.WindowTextAttr);
     }
@@ -55,4 +55,4 @@ class KespDemo final : public DemonstrationProgram {
 
 std::unique_ptr<Program> MakeKespDemo(Machine& machine) { return std::make_unique<KespDemo>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::estimates

@@ -4,7 +4,7 @@
 
 #include "screen/line_builder.h"
 
-namespace kesp {
+namespace kesp::estimates {
 namespace {
 
 std::string Capitals(std::string_view text) {
@@ -99,4 +99,4 @@ std::string DivisionLine(char division, std::string_view name, int number, const
   return WithFigures(line, figures);
 }
 
-}  // namespace kesp
+}  // namespace kesp::estimates

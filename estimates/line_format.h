@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kesp {
+namespace kesp::estimates {
 
 // Every row is laid out from column 1 of the screen.
 
@@ -38,4 +38,4 @@ std::string SubdivisionLine(std::string_view code, std::string_view name, const 
 // The division name is given in capitals.
 std::string DivisionLine(char division, std::string_view name, int number, const Figures& figures);
 
-}  // namespace kesp
+}  // namespace kesp::estimates

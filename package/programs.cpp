@@ -10,11 +10,11 @@ namespace kesp {
 
 const ProgramRegistry& PackagePrograms() {
   static const ProgramRegistry programs = {
-      {"KESPDEMO", MakeKespDemo},
-      {"KESPDMO1", MakeKespDmo1},
-      {"KESPDMO2", MakeKespDmo2},
-      {"KESPMENU", MakeKespMenu},
-      {"KESPTEXT", MakeKespText},
+      {"KESPDEMO", estimates::MakeKespDemo},
+      {"KESPDMO1", reports::MakeKespDmo1},
+      {"KESPDMO2", costdb::MakeKespDmo2},
+      {"KESPMENU", shell::MakeKespMenu},
+      {"KESPTEXT", tutorial::MakeKespText},
   };
   return programs;
 }

@@ -1,17 +1,16 @@
 #include "reports/kespdmo1.h"
 
+#include "common/printout.h"
+
 #include "reports/report_format.h"
 #include "reports/sample_reports.h"
 #include "reports/screens.h"
 
-namespace kesp {
+namespace kesp::reports {
 namespace {
 
-using reports::Explanation;
-using reports::Report;
-
-// The numbered section of the printing steps, named on a final error line.
-constexpr int kPrintSection = 1290;
+// The numbered section of every printing step, named on a final error line.
+constexpr PrintSections kPrintSections{.width = 1290, .heading = 1290, .headingLines = 0, .body = 1290, .formFeed = 1290};
 
 class KespDmo1 : public DemonstrationProgram {
  public:
@@ -20,7 +19,7 @@ class KespDmo1 : public DemonstrationProgram {
  protected:
   std::vector<Demonstration> Demonstrations() override {
     std::vector<Demonstration> demonstrations;
-    for (const Explanation& explanation : reports::Explanations())
+    for (const Explanation& explanation : Explanations())
       demonstrations.push_back({explanation.requestCode, [this, &explanation] { ShowReport(explanation); }});
     return demonstrations;
   }
@@ -28,7 +27,7 @@ class KespDmo1 : public DemonstrationProgram {
  private:
   // The notice; Esc continues like any other key.
   void ReportTitleScreen() {
-    canned.ShowScreen(reports::ReportNotice());
+    canned.ShowScreen(ReportNotice());
     canned.DrawScreenFrame(true);
     canned.WaitKey();
   }
@@ -42,15 +41,8 @@ class KespDmo1 : public DemonstrationProgram {
     canned.CloseWindow();
   }
 
-  // Each print operation is its own step, so that after a printer fault the
-  // failed line is sent again and nothing is printed twice.
   void PrintSampleReport(Report report) {
-    const std::vector<std::string> lines = reports::SampleReportLines(report);
-    Printer& printer = machine.printer;
-    console.Present();
-    errors.Run(kPrintSection, [&] { printer.SetWidth(reports::kReportWidth); });
-    for (const std::string& line : lines) errors.Run(kPrintSection, [&] { printer.PrintLine(line); });
-    errors.Run(kPrintSection, [&] { printer.FormFeed(); });
+    PrintOut(errors, console, machine.printer, kReportWidth, SampleReportLines(report), kPrintSections);
   }
 };
 
@@ -58,4 +50,4 @@ class KespDmo1 : public DemonstrationProgram {
 
 std::unique_ptr<Program> MakeKespDmo1(Machine& machine) { return std::make_unique<KespDmo1>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::reports

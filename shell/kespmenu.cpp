@@ -6,18 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "shell/help_windows.h"
 #include "shell/menus.h"
-#include "shell/screen_texts.h"
-#include "shell/shell_screen.h"
+#include "shell/screens.h"
 #include "toolkit/bar_menu.h"
 
-namespace kesp {
+namespace kesp::shell {
 namespace {
-
-using shell::HelpWindowName;
-using shell::MenuName;
-using shell::ShellMenu;
 
 // A hot-key code less this is the number of its main-menu entry.
 constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
@@ -29,7 +23,7 @@ class KespMenu final : public ProgramBase {
   void Run() override {
     StartProgram();
     errors.Run(kMainSection, [this] {
-      CompanyName = shell::kCompanyName;
+      CompanyName = kCompanyName;
       Next next{Place::ReEntryPoint};
       for (;;) {
         switch (next.place) {
@@ -57,13 +51,13 @@ class KespMenu final : public ProgramBase {
     console.ClearScreen();
     if (chain.ReturnFlag == kTrue) {
       RestoreScreen(chain.ResumeScreen);
-      if (chain.MenuId == shell::kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
-      if (const ShellMenu* menu = shell::MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
+      if (chain.MenuId == kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
+      if (const ShellMenu* menu = MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
     }
     console.ClearScreen();
-    MenuTitle = shell::Menu(MenuName::Main).title;
-    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
-    shell::WriteMenuPrompt(console);
+    MenuTitle = Menu(MenuName::Main).title;
+    DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    WriteMenuPrompt(console);
     return {Place::MainMenuLoop};
   }
 
@@ -74,10 +68,10 @@ class KespMenu final : public ProgramBase {
     remembered.SetupChoice = 1;
     remembered.DatabaseChoice = 1;
     remembered.ChangeChoice = 1;
-    const ShellMenu& menu = shell::Menu(MenuName::Main);
+    const ShellMenu& menu = Menu(MenuName::Main);
     if (MainMenuFresh == kTrue) {
       // The bare box, for the hot keys to put back: entries without a highlight.
-      OpenTextWindow(windows, screen, shell::BareBox(menu), NormalAttribute, NormalAttribute);
+      OpenTextWindow(windows, screen, BareBox(menu), NormalAttribute, NormalAttribute);
       SaveScreen(chain.BareMainMenuScreen);
       CloseTextWindow(windows);
       MainMenuFresh = kFalse;
@@ -87,15 +81,15 @@ class KespMenu final : public ProgramBase {
 
   // Drawn over whatever boxes are on the screen already.
   Next SubMenu(MenuName name) {
-    const ShellMenu& menu = shell::Menu(name);
+    const ShellMenu& menu = Menu(name);
     MenuTitle = menu.title;
-    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    DrawShellScreen(console, chain, CompanyName, MenuTitle);
     chain.MenuId = std::string(menu.MenuId);
     return OfferMenu(menu);
   }
 
   Next OfferMenu(const ShellMenu& menu) {
-    const std::vector<std::string> items = shell::EntryArray(menu);
+    const std::vector<std::string> items = EntryArray(menu);
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
       TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered.*menu.remembered);
@@ -105,26 +99,26 @@ class KespMenu final : public ProgramBase {
       if (Choice > kHotKeyBase) return HotKeyAction(Choice);
       if (Choice == menu_result::kEsc) return Perform(menu.esc);
       remembered.*menu.remembered = Choice;
-      const shell::MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
-      if (menu.name == MenuName::Main && !std::holds_alternative<shell::ExitSystem>(action))
-        chain.MenuId = std::string(shell::Menu(MenuName::Estimate).MenuId);
+      const MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
+      if (menu.name == MenuName::Main && !std::holds_alternative<ExitSystem>(action))
+        chain.MenuId = std::string(Menu(MenuName::Estimate).MenuId);
       return Perform(action);
     }
   }
 
-  Next Perform(const shell::MenuAction& action) {
+  Next Perform(const MenuAction& action) {
     return std::visit(
         [this](const auto& a) -> Next {
           using A = std::decay_t<decltype(a)>;
-          if constexpr (std::is_same_v<A, shell::HandOverTo>) {
+          if constexpr (std::is_same_v<A, HandOverTo>) {
             chain.RequestCode = std::string(a.RequestCode);
             HandOver(a.program);
-          } else if constexpr (std::is_same_v<A, shell::OpenMenu>) {
-            remembered.*shell::Menu(a.menu).remembered = 1;
+          } else if constexpr (std::is_same_v<A, OpenMenu>) {
+            remembered.*Menu(a.menu).remembered = 1;
             return {Place::SubMenu, a.menu};
-          } else if constexpr (std::is_same_v<A, shell::OpenHelp>) {
+          } else if constexpr (std::is_same_v<A, OpenHelp>) {
             return ShowHelpWindow(a.window);
-          } else if constexpr (std::is_same_v<A, shell::ExitSystem>) {
+          } else if constexpr (std::is_same_v<A, ExitSystem>) {
             chain.ReturnFlag = kTrue;
             HandOver("KESPTEXT");
           } else {
@@ -139,31 +133,31 @@ class KespMenu final : public ProgramBase {
   // without passing through the main menu loop: remembered entries stay.
   Next HotKeyAction(int code) {
     RestoreScreen(chain.BareMainMenuScreen);
-    const ShellMenu& main = shell::Menu(MenuName::Main);
-    const std::vector<std::string> items = shell::EntryArray(main);
+    const ShellMenu& main = Menu(MenuName::Main);
+    const std::vector<std::string> items = EntryArray(main);
     remembered.MainChoice = code - kHotKeyBase;
     SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
     const std::string_view chosen = items[static_cast<std::size_t>(remembered.MainChoice)];
     PrintAt(console, {main.boxRow + remembered.MainChoice, main.boxColumn + 1, chosen.substr(0, static_cast<std::size_t>(main.width))});
     SetNormalColours(console, chain);
-    const shell::MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
-    if (const auto* open = std::get_if<shell::OpenMenu>(&action)) return {Place::SubMenu, open->menu};
+    const MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
+    if (const auto* open = std::get_if<OpenMenu>(&action)) return {Place::SubMenu, open->menu};
     return Perform(action);
   }
 
   Next ShowHelpWindow(HelpWindowName name) {
-    const shell::HelpWindow& window = shell::Window(name);
+    const HelpWindow& window = Window(name);
     OpenTextWindow(windows, screen, window.window, scheme.WindowFrameAttr, scheme.WindowTextAttr);
     console.WaitKey();
     CloseTextWindow(windows);
     chain.ReturnFlag = kTrue;
     switch (window.followUp) {
-      case shell::FollowUp::MainMenu:
-        chain.MenuId = std::string(shell::kGeneralHelpMenuId);
+      case FollowUp::MainMenu:
+        chain.MenuId = std::string(kGeneralHelpMenuId);
         MainMenuFresh = kTrue;
         return {Place::MainMenuLoop};
-      case shell::FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
-      case shell::FollowUp::ReEntry: break;
+      case FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
+      case FollowUp::ReEntry: break;
     }
     return {Place::ReEntryPoint};
   }
@@ -177,7 +171,7 @@ class KespMenu final : public ProgramBase {
   std::string MenuTitle;
   int NormalAttribute = 0;
   int MainMenuFresh = kFalse;
-  shell::RememberedEntries remembered;
+  RememberedEntries remembered;
   int Choice = 0;
 };
 
@@ -185,4 +179,4 @@ class KespMenu final : public ProgramBase {
 
 std::unique_ptr<Program> MakeKespMenu(Machine& machine) { return std::make_unique<KespMenu>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::shell

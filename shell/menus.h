@@ -8,7 +8,7 @@
 
 #include "common/chain_state.h"
 #include "toolkit/text_window.h"
-#include "shell/help_windows.h"
+#include "shell/screens.h"
 
 namespace kesp::shell {
 
@@ -64,6 +64,9 @@ inline constexpr int kTitleLength = 25;
 
 // The MenuId that stands for the general help window rather than a menu.
 inline constexpr std::string_view kGeneralHelpMenuId = "15";
+
+// Every menu, in the order of MenuName.
+const std::vector<ShellMenu>& Menus();
 
 const ShellMenu& Menu(MenuName name);
 

@@ -6,12 +6,10 @@
 #include "toolkit/bar_menu.h"
 #include "toolkit/frame.h"
 #include "toolkit/text_window.h"
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
-namespace kesp {
+namespace kesp::tutorial {
 namespace {
-using namespace tutorial;
-
 // The tutorial's numbered sections: the title screen with the monitor choice,
 // and the topic menus with their pages and the hand-over.
 constexpr int kTitleSection = 1000;
@@ -168,4 +166,4 @@ class KespText : public ProgramBase {
 
 std::unique_ptr<Program> MakeKespText(Machine& machine) { return std::make_unique<KespText>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::tutorial

@@ -1,6 +1,6 @@
 // The texts of the eight screens at their rows and columns, their frames and
 // their help windows.
-#include "estimates/estimate_screen.h"
+#include "estimates/screens.h"
 #include "tests/estimates/kespdemo_fixture.h"
 
 namespace kesp::test {
@@ -244,6 +244,7 @@ TEST_F(KespDemoTest, HelpWindowsFillTheirFramesWithTheirLines) {
 }
 
 TEST(EstimateScreenTexts, EveryHelpLineFitsItsWindowBesideTheTwoLeadingBlanks) {
+  using namespace estimates;
   for (const auto make : {HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen,
                           DetailDisplayScreen, SubdivisionDisplayScreen, DivisionDisplayScreen, EstimateListScreen}) {
     const EstimateScreen screen = make();

@@ -1,7 +1,7 @@
 // The eleven help windows: rectangle, text width, line count, attributes and
 // first lines; after any key the screen is as it was and the menu that
 // opened the window is offered again on the same entry.
-#include "shell/help_windows.h"
+#include "shell/screens.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kesp::test {

@@ -3,19 +3,17 @@
 // some screens highlight, and the help window that explains it.
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "common/canned_screen.h"
 
-namespace kesp {
+namespace kesp::estimates {
 
 enum class ScreenFrame { None, Plain, WithSeparator };
 
 // Written over the picture in the help windows' text attribute: one line
-// from character `start` of `text`, `width` cells from (row, col).
+// from character `start` of `text`, `width` cells from (row, column).
 struct Highlight {
-  int row, col;
+  int row, column;
   std::string text;
   int start, width;
 };
@@ -39,4 +37,4 @@ EstimateScreen SubdivisionDisplayScreen();
 EstimateScreen DivisionDisplayScreen();
 EstimateScreen EstimateListScreen();
 
-}  // namespace kesp
+}  // namespace kesp::estimates

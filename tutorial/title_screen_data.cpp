@@ -1,5 +1,5 @@
 // The title screen: the logo, the product's name and the monitor-type choice.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

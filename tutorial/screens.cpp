@@ -1,4 +1,4 @@
-#include "tutorial/text_page.h"
+#include "tutorial/screens.h"
 
 #include <string>
 
