@@ -48,14 +48,14 @@ void ProgramBase::HandOver(std::string_view programName) {
 
 void ProgramBase::ReturnToShell() {
   chain.ReturnFlag = kTrue;
-  HandOver("KESPMENU");
+  HandOver(programs::KESPMENU);
 }
 
 void DemonstrationProgram::Run() {
   StartProgram();
   errors.Run(kMainSection, [this] {
     for (const Demonstration& demonstration : Demonstrations()) {
-      if (chain.RequestCode == demonstration.requestCode) {
+      if (chain.RequestCode == demonstration.request.code) {
         demonstration.show();
         break;
       }

@@ -15,6 +15,8 @@
 #include "common/error_handler.h"
 #include "common/printer.h"
 #include "common/program_end.h"
+#include "common/program_names.h"
+#include "common/request_codes.h"
 #include "screen/text_screen.h"
 #include "toolkit/windomgr.h"
 
@@ -81,7 +83,7 @@ inline constexpr int kMainSection = 20000;
 class DemonstrationProgram : public ProgramBase {
  protected:
   struct Demonstration {
-    std::string_view requestCode;
+    Request request;
     std::function<void()> show;
   };
   DemonstrationProgram(Machine& machine, std::string programName)

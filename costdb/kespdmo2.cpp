@@ -17,14 +17,14 @@ constexpr PrintSections kPrintSections{
 
 class KespDmo2 final : public DemonstrationProgram {
  public:
-  explicit KespDmo2(Machine& machine) : DemonstrationProgram(machine, "KESPDMO2") {}
+  explicit KespDmo2(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDMO2)) {}
 
  protected:
   std::vector<Demonstration> Demonstrations() override {
     return {
-        {"KPDM", [this] { ShowMaintenanceScreen(); }},
-        {"KPDS", [this] { ShowMasterList(); }},
-        {"KPDP", [this] { PrintMasterList(); }},
+        {requests::KPDM, [this] { ShowMaintenanceScreen(); }},
+        {requests::KPDS, [this] { ShowMasterList(); }},
+        {requests::KPDP, [this] { PrintMasterList(); }},
     };
   }
 

@@ -13,21 +13,21 @@ using ScreenMaker = EstimateScreen (*)();
 
 class KespDemo final : public DemonstrationProgram {
  public:
-  explicit KespDemo(Machine& machine) : DemonstrationProgram(machine, "KESPDEMO") {}
+  explicit KespDemo(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDEMO)) {}
 
  protected:
   // Each code runs its screens one after another; Esc in a screen's help
   // window moves on, and after the last one the program returns to the shell.
   std::vector<Demonstration> Demonstrations() override {
     return {
-        {"EA", Sequence({HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen})},
-        {"ED", Sequence({HeaderEntryScreen})},
-        {"LA", Sequence({EstimateListScreen})},
-        {"CD", Sequence({DetailEntryScreen})},
-        {"CH", Sequence({HeaderEntryScreen})},
-        {"DRS1", Sequence({DetailDisplayScreen})},
-        {"DRS2", Sequence({SubdivisionDisplayScreen})},
-        {"DRS3", Sequence({DivisionDisplayScreen})},
+        {requests::EA, Sequence({HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen})},
+        {requests::ED, Sequence({HeaderEntryScreen})},
+        {requests::LA, Sequence({EstimateListScreen})},
+        {requests::CD, Sequence({DetailEntryScreen})},
+        {requests::CH, Sequence({HeaderEntryScreen})},
+        {requests::DRS1, Sequence({DetailDisplayScreen})},
+        {requests::DRS2, Sequence({SubdivisionDisplayScreen})},
+        {requests::DRS3, Sequence({DivisionDisplayScreen})},
     };
   }
 

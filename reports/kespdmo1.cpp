@@ -14,13 +14,13 @@ constexpr PrintSections kPrintSections{.width = 1290, .heading = 1290, .headingL
 
 class KespDmo1 : public DemonstrationProgram {
  public:
-  explicit KespDmo1(Machine& machine) : DemonstrationProgram(machine, "KESPDMO1") {}
+  explicit KespDmo1(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDMO1)) {}
 
  protected:
   std::vector<Demonstration> Demonstrations() override {
     std::vector<Demonstration> demonstrations;
     for (const Explanation& explanation : Explanations())
-      demonstrations.push_back({explanation.requestCode, [this, &explanation] { ShowReport(explanation); }});
+      demonstrations.push_back({explanation.request, [this, &explanation] { ShowReport(explanation); }});
     return demonstrations;
   }
 

@@ -57,11 +57,11 @@ const ScreenImage& ReportNotice() {
 }
 
 std::span<const Explanation> Explanations() {
-  // {request code, report, {top, left, bottom, right} of the window, text}
+  // {request, report, {top, left, bottom, right} of the window, text}
   static const Explanation explanations[] = {
-      {"PRS1", Report::Detail, ExplanationWindow({13, 20, 23, 77}, kDetailText)},
-      {"PRS2", Report::Subdivision, ExplanationWindow({12, 20, 23, 77}, kSubdivisionText)},
-      {"PRS3", Report::Division, ExplanationWindow({15, 19, 23, 77}, kDivisionText)},
+      {requests::PRS1, Report::Detail, ExplanationWindow({13, 20, 23, 77}, kDetailText)},
+      {requests::PRS2, Report::Subdivision, ExplanationWindow({12, 20, 23, 77}, kSubdivisionText)},
+      {requests::PRS3, Report::Division, ExplanationWindow({15, 19, 23, 77}, kDivisionText)},
   };
   return explanations;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/canned_screen.h"
+#include "common/request_codes.h"
 #include "reports/sample_reports.h"
 #include "screen/text_screen.h"
 
@@ -17,7 +18,7 @@ inline constexpr int kExplanationColumn = 21;
 inline constexpr int kExplanationWidth = 56;
 
 struct Explanation {
-  std::string_view requestCode;
+  Request request;
   Report report;
   TextWindow window;  // the text lines, an empty line and the prompt, each two blanks in
 };

@@ -18,7 +18,7 @@ constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
 
 class KespMenu final : public ProgramBase {
  public:
-  explicit KespMenu(Machine& machine) : ProgramBase(machine, "KESPMENU.EXE", HandlerVariant::ShellFull) {}
+  explicit KespMenu(Machine& machine) : ProgramBase(machine, std::string(programs::KESPMENU) + ".EXE", HandlerVariant::ShellFull) {}
 
   void Run() override {
     StartProgram();
@@ -111,8 +111,8 @@ class KespMenu final : public ProgramBase {
         [this](const auto& a) -> Next {
           using A = std::decay_t<decltype(a)>;
           if constexpr (std::is_same_v<A, HandOverTo>) {
-            chain.RequestCode = std::string(a.RequestCode);
-            HandOver(a.program);
+            chain.RequestCode = std::string(a.request.code);
+            HandOver(a.request.program);
           } else if constexpr (std::is_same_v<A, OpenMenu>) {
             remembered.*Menu(a.menu).remembered = 1;
             return {Place::SubMenu, a.menu};
@@ -120,7 +120,7 @@ class KespMenu final : public ProgramBase {
             return ShowHelpWindow(a.window);
           } else if constexpr (std::is_same_v<A, ExitSystem>) {
             chain.ReturnFlag = kTrue;
-            HandOver("KESPTEXT");
+            HandOver(programs::KESPTEXT);
           } else {
             RestoreScreen(chain.*a.screen);
             return a.menu == MenuName::Main ? Next{Place::MainMenuLoop} : Next{Place::SubMenu, a.menu};

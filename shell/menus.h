@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/chain_state.h"
+#include "common/request_codes.h"
 #include "toolkit/text_window.h"
 #include "shell/screens.h"
 
@@ -26,9 +27,8 @@ struct RememberedEntries {
 };
 
 // What an entry (or Esc) does.
-struct HandOverTo {
-  std::string_view RequestCode;
-  std::string_view program;
+struct HandOverTo {  // RequestCode := the request's code, then HandOver to its program
+  Request request;
 };
 struct OpenMenu {  // the target's remembered entry starts again at 1
   MenuName menu;

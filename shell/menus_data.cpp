@@ -8,11 +8,10 @@ namespace {
 constexpr BackTo kBackToMainMenu{&ChainState::MainMenuScreen, MenuName::Main};
 
 // The same three reports, shown on screen by KESPDEMO or printed by KESPDMO1.
-std::vector<MenuEntry> ReportEntries(std::string_view program, std::string_view detail,
-                                     std::string_view subdivision, std::string_view division) {
-  return {{"  Detail Report                 ", HandOverTo{detail, program}},
-          {"  Subdivision Report            ", HandOverTo{subdivision, program}},
-          {"  Division Report (Commercial)  ", HandOverTo{division, program}}};
+std::vector<MenuEntry> ReportEntries(Request detail, Request subdivision, Request division) {
+  return {{"  Detail Report                 ", HandOverTo{detail}},
+          {"  Subdivision Report            ", HandOverTo{subdivision}},
+          {"  Division Report (Commercial)  ", HandOverTo{division}}};
 }
 
 }  // namespace
@@ -32,18 +31,18 @@ const std::vector<ShellMenu>& Menus() {
         {"  Exit System          ", ExitSystem{}}}},
       {MenuName::Estimate, "      Estimate Menu      ", 9, 25, 22, "11", &RememberedEntries::EstimateChoice,
        &ChainState::SubMenuScreen, kBackToMainMenu,
-       {{"  Add A New Estimate   ", HandOverTo{"EA", "KESPDEMO"}},
+       {{"  Add A New Estimate   ", HandOverTo{requests::EA}},
         {"  Change An Estimate   ", OpenMenu{MenuName::ChangeEstimate}},
-        {"  Delete An Estimate   ", HandOverTo{"ED", "KESPDEMO"}},
-        {"  List All Estimates   ", HandOverTo{"LA", "KESPDEMO"}},
+        {"  Delete An Estimate   ", HandOverTo{requests::ED}},
+        {"  List All Estimates   ", HandOverTo{requests::LA}},
         {"  Display An Estimate  ", OpenMenu{MenuName::Display}},
         {"  Print An Estimate    ", OpenMenu{MenuName::Print}},
         {"  Copy An Estimate     ", OpenHelp{HelpWindowName::CopyAnEstimate}},
         {"  Res. Rule-of-Thumb   ", OpenHelp{HelpWindowName::RuleOfThumbEstimate}}}},
       {MenuName::Display, "      Display Menu       ", 9, 25, 32, "13", &RememberedEntries::DisplayChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries("KESPDEMO", "DRS1", "DRS2", "DRS3")},
+       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries(requests::DRS1, requests::DRS2, requests::DRS3)},
       {MenuName::Print, "        Print Menu       ", 9, 25, 32, "12", &RememberedEntries::PrintChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries("KESPDMO1", "PRS1", "PRS2", "PRS3")},
+       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries(requests::PRS1, requests::PRS2, requests::PRS3)},
       {MenuName::SystemSetup, "    System Setup Menu    ", 9, 25, 33, "14", &RememberedEntries::SetupChoice,
        &ChainState::SubMenuScreen, kBackToMainMenu,
        {{"  Set Company Name and Address   ", OpenHelp{HelpWindowName::SetCompanyNameAndAddress}},
@@ -53,16 +52,16 @@ const std::vector<ShellMenu>& Menus() {
         {"  Rebuild Data Files             ", OpenHelp{HelpWindowName::RebuildDataFiles}}}},
       {MenuName::Database, "    KPD Database Menu    ", 9, 25, 34, "16", &RememberedEntries::DatabaseChoice,
        &ChainState::SubMenuScreen, kBackToMainMenu,
-       {{"  Add/Chg/Del Database Cost Item  ", HandOverTo{"KPDM", "KESPDMO2"}},
-        {"  Display Database Cost Items     ", HandOverTo{"KPDS", "KESPDMO2"}},
-        {"  Print Database Cost Items       ", HandOverTo{"KPDP", "KESPDMO2"}},
+       {{"  Add/Chg/Del Database Cost Item  ", HandOverTo{requests::KPDM}},
+        {"  Display Database Cost Items     ", HandOverTo{requests::KPDS}},
+        {"  Print Database Cost Items       ", HandOverTo{requests::KPDP}},
         {"  Delete Range Of Cost Items      ", OpenHelp{HelpWindowName::DeleteRangeOfCostItems}},
         {"  Load KPD Database               ", OpenHelp{HelpWindowName::LoadKpdDatabase}},
         {"  Global Update Of Database       ", OpenHelp{HelpWindowName::GlobalUpdateOfDatabase}}}},
       {MenuName::ChangeEstimate, "      Change Estimate    ", 12, 37, 31, "17", &RememberedEntries::ChangeChoice,
        nullptr, BackTo{&ChainState::SubMenuScreen, MenuName::Estimate},
-       {{"  Change Estimate Detail       ", HandOverTo{"CD", "KESPDEMO"}},
-        {"  Change Estimate Description  ", HandOverTo{"CH", "KESPDEMO"}}}},
+       {{"  Change Estimate Detail       ", HandOverTo{requests::CD}},
+        {"  Change Estimate Description  ", HandOverTo{requests::CH}}}},
   };
   return menus;
 }

@@ -22,7 +22,7 @@ bool LeavesMenu(const MenuScreen& menu, int choice) {
 
 class KespText : public ProgramBase {
  public:
-  explicit KespText(Machine& machine) : ProgramBase(machine, "KESPTEXT", HandlerVariant::Short) {}
+  explicit KespText(Machine& machine) : ProgramBase(machine, std::string(programs::KESPTEXT), HandlerVariant::Short) {}
 
   void Run() override {
     StartProgram();
@@ -142,7 +142,7 @@ class KespText : public ProgramBase {
     FrameScreen();
     console.WaitKey();
     chain.ReturnFlag = kFalse;
-    HandOver("KESPMENU");
+    HandOver(programs::KESPMENU);
   }
 
   [[noreturn]] void EndToDos() {

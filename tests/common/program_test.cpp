@@ -56,8 +56,8 @@ class TestDemo : public DemonstrationProgram {
 
  protected:
   std::vector<Demonstration> Demonstrations() override {
-    return {{"EA", [this] { journal_.events.push_back("demo EA depth=" + std::to_string(windows.Depth())); }},
-            {"ED", [this] { journal_.events.push_back("demo ED"); }}};
+    return {{requests::EA, [this] { journal_.events.push_back("demo EA depth=" + std::to_string(windows.Depth())); }},
+            {requests::ED, [this] { journal_.events.push_back("demo ED"); }}};
   }
 
  private:
