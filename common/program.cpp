@@ -24,11 +24,11 @@ void ContinuePackage(Machine& machine, std::string_view first) {
   }
 }
 
-ProgramBase::ProgramBase(Machine& machine, std::string programName, HandlerVariant variant)
-    : machine(machine),
-      console(machine.console),
-      chain(machine.chain),
-      screen(machine.console),
+ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant variant)
+    : machine(host),
+      console(host.console),
+      chain(host.chain),
+      screen(host.console),
       windows(screen),
       ProgramName(std::move(programName)),
       errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {

@@ -54,7 +54,7 @@ void ContinuePackage(Machine& machine, std::string_view first);
 // levels, colour scheme and error handler, and the common start-up.
 class ProgramBase : public Program {
  protected:
-  ProgramBase(Machine& machine, std::string programName, HandlerVariant variant);
+  ProgramBase(Machine& host, std::string programName, HandlerVariant variant);
 
   // Installs the error handler, names the program and reads the control record.
   void StartProgram();
@@ -86,8 +86,8 @@ class DemonstrationProgram : public ProgramBase {
     Request request;
     std::function<void()> show;
   };
-  DemonstrationProgram(Machine& machine, std::string programName)
-      : ProgramBase(machine, std::move(programName), HandlerVariant::Full), canned(screen, windows, scheme, chain) {}
+  DemonstrationProgram(Machine& host, std::string programName)
+      : ProgramBase(host, std::move(programName), HandlerVariant::Full), canned(screen, windows, scheme, chain) {}
   virtual std::vector<Demonstration> Demonstrations() = 0;
 
   CannedScreens canned;

@@ -17,7 +17,7 @@ constexpr PrintSections kPrintSections{
 
 class KespDmo2 final : public DemonstrationProgram {
  public:
-  explicit KespDmo2(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDMO2)) {}
+  explicit KespDmo2(Machine& host) : DemonstrationProgram(host, std::string(programs::KESPDMO2)) {}
 
  protected:
   std::vector<Demonstration> Demonstrations() override {

@@ -13,7 +13,7 @@ using ScreenMaker = EstimateScreen (*)();
 
 class KespDemo final : public DemonstrationProgram {
  public:
-  explicit KespDemo(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDEMO)) {}
+  explicit KespDemo(Machine& host) : DemonstrationProgram(host, std::string(programs::KESPDEMO)) {}
 
  protected:
   // Each code runs its screens one after another; Esc in a screen's help

@@ -14,7 +14,7 @@ constexpr PrintSections kPrintSections{.width = 1290, .heading = 1290, .headingL
 
 class KespDmo1 : public DemonstrationProgram {
  public:
-  explicit KespDmo1(Machine& machine) : DemonstrationProgram(machine, std::string(programs::KESPDMO1)) {}
+  explicit KespDmo1(Machine& host) : DemonstrationProgram(host, std::string(programs::KESPDMO1)) {}
 
  protected:
   std::vector<Demonstration> Demonstrations() override {

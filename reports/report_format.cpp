@@ -16,7 +16,7 @@ constexpr int kTotalEnd = 131;
 // subdivision's name with its dot leader.
 constexpr int kDescriptionColumn = 8;
 constexpr int kDescriptionEnd = 61;
-constexpr std::size_t kDescriptionLength = kDescriptionEnd - kDescriptionColumn + 1;
+constexpr int kDescriptionLength = kDescriptionEnd - kDescriptionColumn + 1;
 constexpr int kQuantityEnd = 69;
 constexpr int kUnitColumn = 71;
 
@@ -58,7 +58,7 @@ Amounts& Amounts::operator+=(const Amounts& more) {
 std::string CostItemRow(const CostItem& item) {
   LineBuilder line;
   line.At(1, item.code)
-      .At(kDescriptionColumn, item.description.substr(0, kDescriptionLength))
+      .At(kDescriptionColumn, Fitted(item.description, kDescriptionLength))
       .EndingAt(kQuantityEnd, std::to_string(item.quantity))
       .At(kUnitColumn, item.unit);
   return AmountRow(line, item.amounts);
@@ -66,8 +66,7 @@ std::string CostItemRow(const CostItem& item) {
 
 std::string SubtotalRow(std::string_view subdivision, std::string_view name, const Amounts& amounts) {
   LineBuilder line;
-  line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, name);
-  if (name.size() < kDescriptionLength) line.EndingAt(kDescriptionEnd, std::string(kDescriptionLength - name.size(), '.'));
+  line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, Fitted(name, kDescriptionLength, '.'));
   return AmountRow(line, amounts);
 }
 

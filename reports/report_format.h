@@ -25,8 +25,11 @@ std::string FormatAmount(Cents amount);
 // The four figures of a cost row; the row's total is the sum of the three costs.
 struct Amounts {
   constexpr Amounts() = default;
-  constexpr Amounts(double hours, double labour, double material, double other)
-      : hours(ToCents(hours)), labour(ToCents(labour)), material(ToCents(material)), other(ToCents(other)) {}
+  constexpr Amounts(double labourHours, double labourCost, double materialCost, double otherCost)
+      : hours(ToCents(labourHours)),
+        labour(ToCents(labourCost)),
+        material(ToCents(materialCost)),
+        other(ToCents(otherCost)) {}
 
   constexpr Cents Total() const { return labour + material + other; }
   Amounts& operator+=(const Amounts& more);

@@ -18,7 +18,7 @@ constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
 
 class KespMenu final : public ProgramBase {
  public:
-  explicit KespMenu(Machine& machine) : ProgramBase(machine, std::string(programs::KESPMENU) + ".EXE", HandlerVariant::ShellFull) {}
+  explicit KespMenu(Machine& host) : ProgramBase(host, std::string(programs::KESPMENU) + ".EXE", HandlerVariant::ShellFull) {}
 
   void Run() override {
     StartProgram();
@@ -62,12 +62,12 @@ class KespMenu final : public ProgramBase {
   }
 
   Next MainMenuLoop() {
-    remembered.EstimateChoice = 1;
-    remembered.DisplayChoice = 1;
-    remembered.PrintChoice = 1;
-    remembered.SetupChoice = 1;
-    remembered.DatabaseChoice = 1;
-    remembered.ChangeChoice = 1;
+    remembered_.EstimateChoice = 1;
+    remembered_.DisplayChoice = 1;
+    remembered_.PrintChoice = 1;
+    remembered_.SetupChoice = 1;
+    remembered_.DatabaseChoice = 1;
+    remembered_.ChangeChoice = 1;
     const ShellMenu& menu = Menu(MenuName::Main);
     if (MainMenuFresh == kTrue) {
       // The bare box, for the hot keys to put back: entries without a highlight.
@@ -92,13 +92,13 @@ class KespMenu final : public ProgramBase {
     const std::vector<std::string> items = EntryArray(menu);
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
-      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered.*menu.remembered);
+      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered_.*menu.remembered);
       if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
       SaveScreen(chain.ResumeScreen);
       if (Choice == menu_result::kAltH) continue;  // no menu has an action for it
       if (Choice > kHotKeyBase) return HotKeyAction(Choice);
       if (Choice == menu_result::kEsc) return Perform(menu.esc);
-      remembered.*menu.remembered = Choice;
+      remembered_.*menu.remembered = Choice;
       const MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
       if (menu.name == MenuName::Main && !std::holds_alternative<ExitSystem>(action))
         chain.MenuId = std::string(Menu(MenuName::Estimate).MenuId);
@@ -114,7 +114,7 @@ class KespMenu final : public ProgramBase {
             chain.RequestCode = std::string(a.request.code);
             HandOver(a.request.program);
           } else if constexpr (std::is_same_v<A, OpenMenu>) {
-            remembered.*Menu(a.menu).remembered = 1;
+            remembered_.*Menu(a.menu).remembered = 1;
             return {Place::SubMenu, a.menu};
           } else if constexpr (std::is_same_v<A, OpenHelp>) {
             return ShowHelpWindow(a.window);
@@ -134,15 +134,14 @@ class KespMenu final : public ProgramBase {
   Next HotKeyAction(int code) {
     RestoreScreen(chain.BareMainMenuScreen);
     const ShellMenu& main = Menu(MenuName::Main);
-    const std::vector<std::string> items = EntryArray(main);
-    remembered.MainChoice = code - kHotKeyBase;
+    remembered_.MainChoice = code - kHotKeyBase;
+    const MenuEntry& chosen = main.entries[static_cast<std::size_t>(remembered_.MainChoice - 1)];
     SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
-    const std::string_view chosen = items[static_cast<std::size_t>(remembered.MainChoice)];
-    PrintAt(console, {main.boxRow + remembered.MainChoice, main.boxColumn + 1, chosen.substr(0, static_cast<std::size_t>(main.width))});
+    PrintAt(console, {main.boxRow + remembered_.MainChoice, main.boxColumn + 1,
+                      chosen.text.substr(0, static_cast<std::size_t>(main.width))});
     SetNormalColours(console, chain);
-    const MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
-    if (const auto* open = std::get_if<OpenMenu>(&action)) return {Place::SubMenu, open->menu};
-    return Perform(action);
+    if (const auto* open = std::get_if<OpenMenu>(&chosen.action)) return {Place::SubMenu, open->menu};
+    return Perform(chosen.action);
   }
 
   Next ShowHelpWindow(HelpWindowName name) {
@@ -171,7 +170,7 @@ class KespMenu final : public ProgramBase {
   std::string MenuTitle;
   int NormalAttribute = 0;
   int MainMenuFresh = kFalse;
-  RememberedEntries remembered;
+  RememberedEntries remembered_;
   int Choice = 0;
 };
 

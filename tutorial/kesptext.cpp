@@ -22,7 +22,7 @@ bool LeavesMenu(const MenuScreen& menu, int choice) {
 
 class KespText : public ProgramBase {
  public:
-  explicit KespText(Machine& machine) : ProgramBase(machine, std::string(programs::KESPTEXT), HandlerVariant::Short) {}
+  explicit KespText(Machine& host) : ProgramBase(host, std::string(programs::KESPTEXT), HandlerVariant::Short) {}
 
   void Run() override {
     StartProgram();
@@ -51,13 +51,13 @@ class KespText : public ProgramBase {
 
     // The entries stand one a row just inside the window's frame.
     const ScreenRegion& frame = kMonitorWindow;
-    const TextWindow window{frame, frame.left + 1, kMonitorEntryWidth, {MonitorEntries.begin() + 1, MonitorEntries.end()}};
+    const TextWindow window{frame, frame.left + 1, kMonitorEntryWidth, {kMonitorEntries.begin() + 1, kMonitorEntries.end()}};
     OpenTextWindow(windows, screen, window, NormalAttribute, NormalAttribute);
     SetNormalColours(console, chain);
     PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
     console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
     int choice = 1;
-    BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
+    BAR2(console, chain, kMonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
     WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
     CloseTextWindow(windows);

@@ -31,8 +31,9 @@ enum class Ink {
 // A piece of a text row. A fragment with a column starts there (the row is
 // blank up to it); otherwise it follows the one before.
 struct Fragment {
-  constexpr Fragment(const char* text) : text(text) {}  // plain text, the common case
-  constexpr Fragment(std::string_view text, Ink ink, int column = 0) : text(text), ink(ink), column(column) {}
+  constexpr Fragment(const char* plainText) : text(plainText) {}  // plain text, the common case
+  constexpr Fragment(std::string_view inkedText, Ink textInk, int startColumn = 0)
+      : text(inkedText), ink(textInk), column(startColumn) {}
 
   std::string_view text;
   Ink ink = Ink::Normal;
@@ -95,7 +96,7 @@ extern const TextAt kTitleProductLine;        // written with a line end
 extern const TextAt kTitleDemonstrationLine;  // written without one
 
 // Index 0 is never shown; entry 1 is the colour monitor, entry 2 the monochrome one.
-extern const std::array<std::string, 3> MonitorEntries;
+extern const std::array<std::string, 3> kMonitorEntries;
 // The framed window the entries stand in, one entry a row just inside its frame.
 extern const ScreenRegion kMonitorWindow;
 inline constexpr int kMonitorEntryWidth = 16;

@@ -22,7 +22,7 @@ const std::vector<LogoPoint> LogoPoints = {
 const TextAt kTitleProductLine = {7, 26, " THE TALLYFRAME            "};
 const TextAt kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
 
-const std::array<std::string, 3> MonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
+const std::array<std::string, 3> kMonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
 const ScreenRegion kMonitorWindow = {12, 29, 15, 46};
 
 }  // namespace kesp::tutorial
