@@ -51,17 +51,4 @@ void ProgramBase::ReturnToShell() {
   HandOver(programs::KESPMENU);
 }
 
-void DemonstrationProgram::Run() {
-  StartProgram();
-  errors.Run(kMainSection, [this] {
-    for (const Demonstration& demonstration : Demonstrations()) {
-      if (chain.RequestCode == demonstration.request.code) {
-        demonstration.show();
-        break;
-      }
-    }
-    ReturnToShell();
-  });
-}
-
 }  // namespace kesp

@@ -7,16 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "common/canned_screen.h"
 #include "common/chain_state.h"
 #include "common/control_file.h"
 #include "common/error_handler.h"
 #include "common/printer.h"
 #include "common/program_end.h"
 #include "common/program_names.h"
-#include "common/request_codes.h"
 #include "screen/text_screen.h"
 #include "toolkit/windomgr.h"
 
@@ -77,23 +74,5 @@ class ProgramBase : public Program {
 
 // The section that the control-file reader and everything after it form.
 inline constexpr int kMainSection = 20000;
-
-// The three demonstration programs: start-up, then the first demonstration
-// whose request code matches, then back to the shell.
-class DemonstrationProgram : public ProgramBase {
- protected:
-  struct Demonstration {
-    Request request;
-    std::function<void()> show;
-  };
-  DemonstrationProgram(Machine& host, std::string programName)
-      : ProgramBase(host, std::move(programName), HandlerVariant::Full), canned(screen, windows, scheme, chain) {}
-  virtual std::vector<Demonstration> Demonstrations() = 0;
-
-  CannedScreens canned;
-
- public:
-  void Run() final;
-};
 
 }  // namespace kesp

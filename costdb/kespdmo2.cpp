@@ -1,5 +1,6 @@
 #include "costdb/kespdmo2.h"
 
+#include "common/demonstration_program.h"
 #include "common/printout.h"
 
 #include "costdb/master_list.h"

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/demonstration_program.h"
 #include "estimates/screens.h"
 
 namespace kesp::estimates {

@@ -1,5 +1,6 @@
 #include "reports/kespdmo1.h"
 
+#include "common/demonstration_program.h"
 #include "common/printout.h"
 
 #include "reports/report_format.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/demonstration_program.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_dir.h"

@@ -1,4 +1,5 @@
 // The Data Base Maintenance screen and its help window.
+#include "screen/text_at.h"
 #include "tests/costdb/costdb_run.h"
 
 namespace kesp::test {
