@@ -23,6 +23,17 @@ ScreenImage MakeScreenImage(const BlockBuilder& rows) {
 
 ScreenImage MakeScreenImage(std::span<const TextAt> texts) { return MakeScreenImage(BlockBuilder(kImageRows).Place(texts)); }
 
+ScreenImage ReportTitleImage(std::string_view prompt) {
+  return MakeScreenImage({
+      {2, 30, "Your Company Name Here"},
+      {3, 35, "Report Title"},
+      {10, 6, "Reports require a wide carriage printer or a small carriage printer"},
+      {11, 6, "which can print in condensed print.  If you have a small carriage"},
+      {12, 6, "printer, set it into condensed print before running this report."},
+      {24, 3, prompt},
+  });
+}
+
 TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text) {
   const int lines = static_cast<int>(text.size());
   return {{22 - lines, leftColumn, 23, leftColumn + textWidth + 1}, leftColumn + 1, textWidth, HelpText(text, textWidth)};

@@ -31,6 +31,10 @@ inline ScreenImage MakeScreenImage(std::initializer_list<TextAt> texts) {
   return MakeScreenImage(std::span<const TextAt>(texts.begin(), texts.size()));
 }
 
+// The report title screen that both printing programs show before they
+// print: the report heading, the printer hint, and `prompt` on row 24.
+ScreenImage ReportTitleImage(std::string_view prompt);
+
 // A help window whose help text fills its inside exactly: bottom row 23, top
 // row 22 minus the number of lines, right column left + text width + 1.
 TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text);

@@ -45,14 +45,7 @@ TextWindow ExplanationWindow(ScreenRegion frame, std::span<const std::string_vie
 }  // namespace
 
 const ScreenImage& ReportNotice() {
-  static const ScreenImage notice = MakeScreenImage({
-      {2, 30, "Your Company Name Here"},
-      {3, 35, "Report Title"},
-      {10, 6, "Reports require a wide carriage printer or a small carriage printer"},
-      {11, 6, "which can print in condensed print.  If you have a small carriage"},
-      {12, 6, "printer, set it into condensed print before running this report."},
-      {24, 3, "Press any key"},
-  });
+  static const ScreenImage notice = ReportTitleImage("Press any key");
   return notice;
 }
 
