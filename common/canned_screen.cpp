@@ -21,7 +21,9 @@ ScreenImage MakeScreenImage(const BlockBuilder& rows) {
   return image;
 }
 
-ScreenImage MakeScreenImage(std::span<const TextAt> texts) { return MakeScreenImage(BlockBuilder(kImageRows).Place(texts)); }
+ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
+  return MakeScreenImage(BlockBuilder(kImageRows).Place(texts));
+}
 
 ScreenImage ReportTitleImage(std::string_view prompt) {
   return MakeScreenImage({
@@ -36,7 +38,8 @@ ScreenImage ReportTitleImage(std::string_view prompt) {
 
 TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text) {
   const int lines = static_cast<int>(text.size());
-  return {{22 - lines, leftColumn, 23, leftColumn + textWidth + 1}, leftColumn + 1, textWidth, HelpText(text, textWidth)};
+  const ScreenRegion frame{22 - lines, leftColumn, 23, leftColumn + textWidth + 1};
+  return {frame, leftColumn + 1, textWidth, HelpText(text, textWidth)};
 }
 
 void CannedScreens::ShowScreen(const ScreenImage& image) {

@@ -1,6 +1,5 @@
 #include "shell/kespmenu.h"
 
-#include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
