@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/help_windows.h"
 #include "shell/menus.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void DrawScreen() {
 
 void HelpWindow() {
   const kesp::shell::HelpWindow& help = kesp::shell::Window(kesp::shell::HelpWindowName::General);
-  const kesp::ScreenRegion r = help.rectangle;
+  const kesp::ScreenRegion r = help.window.frame;
   const int rows = r.bottom - r.top + 1, cols = r.right - r.left + 1;
   WINDOW* w = newwin(rows, cols, r.top - 1, r.left - 1);
   wbkgdset(w, ' ' | COLOR_PAIR(kPlain));

@@ -3,40 +3,43 @@
 #include <cassert>
 
 #include "common/chain_state.h"
-#include "common/padded_text.h"
-#include "toolkit/box_characters.h"
+#include "screen/box_characters.h"
 #include "toolkit/frame.h"
 
 namespace kesp {
-namespace {
-constexpr int kHelpIndent = 2;  // help lines start two cells right of the window's text column
-}  // namespace
 
-ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
+ScreenImage MakeScreenImage(const BlockBuilder& rows) {
+  const std::vector<std::string> lines = rows.Lines();
+  assert(lines.size() == kImageRows);
   ScreenImage image;
-  image.fill(std::string(kScreenColumns, ' '));
-  for (const TextAt& t : texts) {
-    assert(t.row >= 1 && t.row <= kImageRows && t.col >= 1 &&
-           t.col - 1 + static_cast<int>(t.text.size()) <= kScreenColumns);
-    if (t.row < 1 || t.row > kImageRows || t.col < 1) continue;
-    std::string& row = image[static_cast<std::size_t>(t.row - 1)];
-    row.replace(static_cast<std::size_t>(t.col - 1), t.text.size(), t.text);
-    row.resize(kScreenColumns);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    std::string row = i < lines.size() ? lines[i] : std::string();
+    assert(row.size() <= kScreenColumns);  // the tables are written to fit
+    row.resize(kScreenColumns, ' ');
+    image[i] = std::move(row);
   }
   return image;
 }
 
-std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth) {
-  std::vector<std::string> text;
-  text.reserve(lines.size());
-  for (const std::string_view line : lines) {
-    text.push_back(Padded({kHelpIndent, line}, textWidth));
-  }
-  return text;
+ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
+  return MakeScreenImage(BlockBuilder(kImageRows).Place(texts));
 }
 
-ScreenRegion HelpWindowRegion(int leftColumn, int textWidth, int lines) {
-  return {22 - lines, leftColumn, 23, leftColumn + textWidth + 1};
+ScreenImage ReportTitleImage(std::string_view prompt) {
+  return MakeScreenImage({
+      {2, 30, "Your Company Name Here"},
+      {3, 35, "Report Title"},
+      {10, 6, "Reports require a wide carriage printer or a small carriage printer"},
+      {11, 6, "which can print in condensed print.  If you have a small carriage"},
+      {12, 6, "printer, set it into condensed print before running this report."},
+      {24, 3, prompt},
+  });
+}
+
+TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text) {
+  const int lines = static_cast<int>(text.size());
+  const ScreenRegion frame{22 - lines, leftColumn, 23, leftColumn + textWidth + 1};
+  return {frame, leftColumn + 1, textWidth, HelpText(text, textWidth)};
 }
 
 void CannedScreens::ShowScreen(const ScreenImage& image) {
@@ -48,10 +51,7 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   Console& console = screen_.console();
   SetNormalColours(console, colours_);
   FRAME(console, 1, kScreenColumns, 1, kScreenRows);
-  if (withSeparator) {
-    console.Locate(4, 2);
-    console.Print(box::HorizontalRun(kScreenColumns - 2));
-  }
+  if (withSeparator) PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
 }
 
 int CannedScreens::WaitKey() {
@@ -59,18 +59,15 @@ int CannedScreens::WaitKey() {
   return escapeFlag_;
 }
 
-void CannedScreens::OpenTextWindow(ScreenRegion window, int textColumn, int textWidth,
-                                   std::span<const std::string> text) {
-  windows_(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, scheme_.WindowFrameAttr);
-  screen_.console().Locate(window.top + 1, textColumn);
-  screen_.WriteLines(text, static_cast<int>(text.size()), 1, textWidth, scheme_.WindowTextAttr);
+void CannedScreens::OpenTextWindow(const TextWindow& window) {
+  kesp::OpenTextWindow(windows_, screen_, window, scheme_.WindowFrameAttr, scheme_.WindowTextAttr);
 }
 
-void CannedScreens::CloseWindow() { windows_(0, WINDOMGR::kClose, 0, 0, 0, 0, 0); }
+void CannedScreens::CloseWindow() { CloseTextWindow(windows_); }
 
-void CannedScreens::RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText) {
+void CannedScreens::RunHelpWindow(const TextWindow& window) {
   for (;;) {
-    OpenTextWindow(window, window.left + 1, textWidth, helpText);
+    OpenTextWindow(window);
     const int escape = WaitKey();
     CloseWindow();
     if (escape) return;

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "common/control_file.h"
+#include "screen/line_builder.h"
+#include "screen/text_at.h"
 #include "screen/text_screen.h"
 #include "toolkit/colours.h"
+#include "toolkit/text_window.h"
 #include "toolkit/windomgr.h"
 
 namespace kesp {
@@ -21,27 +24,23 @@ inline constexpr int kImageRows = 24;
 // Rows 1 to 24 of a screen (element 0 is row 1), each padded to 80 cells.
 using ScreenImage = std::array<std::string, kImageRows>;
 
-// A text at its screen position.
-struct TextAt {
-  int row, col;
-  std::string_view text;
-};
-
 // A screen built from texts at their positions; everything else is blank.
+ScreenImage MakeScreenImage(const BlockBuilder& rows);
 ScreenImage MakeScreenImage(std::span<const TextAt> texts);
 inline ScreenImage MakeScreenImage(std::initializer_list<TextAt> texts) {
   return MakeScreenImage(std::span<const TextAt>(texts.begin(), texts.size()));
 }
 
-// The lines of a help window: each with two leading blanks, padded to the text width.
-std::vector<std::string> HelpText(std::span<const std::string_view> lines, int textWidth);
-inline std::vector<std::string> HelpText(std::initializer_list<std::string_view> lines, int textWidth) {
-  return HelpText(std::span<const std::string_view>(lines.begin(), lines.size()), textWidth);
-}
+// The report title screen that both printing programs show before they
+// print: the report heading, the printer hint, and `prompt` on row 24.
+ScreenImage ReportTitleImage(std::string_view prompt);
 
-// The rectangle whose inside the text fills exactly: bottom row 23, top row
-// 22 minus the number of lines, right column left + text width + 1.
-ScreenRegion HelpWindowRegion(int leftColumn, int textWidth, int lines);
+// A help window whose help text fills its inside exactly: bottom row 23, top
+// row 22 minus the number of lines, right column left + text width + 1.
+TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text);
+inline TextWindow HelpWindowAt(int leftColumn, int textWidth, std::initializer_list<std::string_view> text) {
+  return HelpWindowAt(leftColumn, textWidth, std::span<const std::string_view>(text.begin(), text.size()));
+}
 
 class CannedScreens {
  public:
@@ -52,14 +51,13 @@ class CannedScreens {
   void DrawScreenFrame(bool withSeparator);
   // Waits for a key and returns the escape flag: true (-1) for Esc.
   int WaitKey();
-  // Opens a window over `window` in WindowFrameAttr and writes `text` into
-  // it from the row below its top and from `textColumn`, in WindowTextAttr.
-  void OpenTextWindow(ScreenRegion window, int textColumn, int textWidth, std::span<const std::string> text);
+  // Opens the window with its frame in WindowFrameAttr and its lines in WindowTextAttr.
+  void OpenTextWindow(const TextWindow& window);
   void CloseWindow();
 
   // Help window shown: Esc ends the screen, any other key removes the window;
   // window removed: any key brings it back.
-  void RunHelpWindow(ScreenRegion window, int textWidth, std::span<const std::string> helpText);
+  void RunHelpWindow(const TextWindow& window);
 
   int EscapeFlag() const { return escapeFlag_; }
 

@@ -55,10 +55,7 @@ ControlFields ParseControlRecord(std::string_view record) {
   return fields;
 }
 
-int MakeTextAttribute(double fg, double bg) {
-  const int f = RoundWhole(fg), b = RoundWhole(bg);
-  return ((f & 15) + 16 * (b & 7) + 8 * (f & 16)) & 0xFF;
-}
+int MakeTextAttribute(double fg, double bg) { return ColourAttribute(RoundWhole(fg), RoundWhole(bg)); }
 
 void ReadControlRecord(Console& console, ConsoleColours& chained, ColourScheme& scheme,
                        CurrentFileName& fileName) {

@@ -38,7 +38,8 @@ struct CurrentFileName {
 // The ready-made record for a monitor type.
 ControlRecord MakeControlRecord(MonitorType type);
 
-// BASIC's VAL: leading blanks skipped, then the longest decimal number; 0 when none.
+// The number a text starts with: leading blanks skipped, then a sign and the
+// longest decimal number that follows; 0 when there is none ("1A" is 1, "A1" is 0).
 double DecimalValue(std::string_view text);
 
 // The nine fields of a record, by position.
@@ -48,7 +49,7 @@ struct ControlFields {
 };
 ControlFields ParseControlRecord(std::string_view record);
 
-// (fg AND 15) + 16 x (bg AND 7) + 8 x (fg AND 16), after rounding both.
+// The console's attribute for fg on bg (ColourAttribute), after rounding both.
 int MakeTextAttribute(double fg, double bg);
 
 // Reads record 9 (creating an empty file when there is none), applies the

@@ -1,6 +1,8 @@
 #include "common/error_handler.h"
 
 #include "common/program_end.h"
+#include "screen/line_builder.h"
+#include "screen/text_at.h"
 #include "toolkit/pause.h"
 
 namespace kesp {
@@ -27,25 +29,19 @@ constexpr Message kMessages[] = {
 };
 constexpr const char* kGeneralMessage = "Check DOS Manual For Error Description ";
 
-// BASIC's STR$ of a whole number, right-aligned in `width` characters.
-std::string RightAligned(int value, int width) {
-  const std::string text = std::string(static_cast<std::size_t>(width), ' ') + (value >= 0 ? " " : "") +
-                           std::to_string(value);
-  return text.substr(text.size() - static_cast<std::size_t>(width));
-}
+// The numbers of the system-error line: a blank for the sign of a number that
+// is not negative, blanks in front, and only the last `width` characters kept.
+constexpr Alignment kErrorLineNumber{.signBlank = true, .cutToWidth = true};
 
 }  // namespace
 
 std::string SystemErrorLine(int number, int section, const std::string& programName) {
-  return "System Error " + RightAligned(number, 3) + ", on Line " + RightAligned(section, 6) + " PROGRAM " +
-         programName;
+  return "System Error " + RightAligned(number, 3, kErrorLineNumber) + ", on Line " +
+         RightAligned(section, 6, kErrorLineNumber) + " PROGRAM " + programName;
 }
 
-void ErrorHandler::Blank(int row, int col, int cells) { WriteAt(row, col, std::string(cells, ' ')); }
-
-void ErrorHandler::WriteAt(int row, int col, const std::string& text) {
-  context_.screen.console().Locate(row, col);
-  context_.screen.console().Print(text);
+void ErrorHandler::Blank(int row, int column, int cells) {
+  PrintAt(context_.screen.console(), {row, column, std::string(static_cast<std::size_t>(cells), ' ')});
 }
 
 void ErrorHandler::Handle(int number, int section) {
@@ -62,7 +58,7 @@ void ErrorHandler::Handle(int number, int section) {
       if (m.number == number) message = &m;
   }
   if (message == nullptr) {
-    WriteAt(23, 3, kGeneralMessage);
+    PrintAt(console, {23, 3, kGeneralMessage});
     FinalLine(number, section);
   }
   console.Print(message->text);
@@ -75,13 +71,13 @@ void ErrorHandler::Handle(int number, int section) {
       if (number == error_number::kDeviceIoError) console.Print(context_.fileName.name + context_.fileName.extension);
       FinalLine(number, section);
     case Then::Ask: {
-      WriteAt(24, 3, "Press <RETURN> To Retry, <ESC> To Exit ");
+      PrintAt(console, {24, 3, "Press <RETURN> To Retry, <ESC> To Exit "});
       const PauescResult answer = variant_ == HandlerVariant::ShellFull
                                       ? ShellPAUESC(context_.screen, context_.colours)
                                       : PAUESC(context_.screen, context_.colours);
       Blank(23, 2, 78);
       Blank(24, 2, 78);
-      if (answer.ReturnPressed) return;
+      if (answer.returnPressed) return;
       exitPoint_();
       throw EndOfRun{};  // an exit point always leaves; never carry on after one
     }
@@ -89,10 +85,10 @@ void ErrorHandler::Handle(int number, int section) {
 }
 
 void ErrorHandler::FinalLine(int number, int section) {
-  WriteAt(24, 3, SystemErrorLine(number, section, context_.programName));
-  WriteAt(25, 3, "Print This Screen, and Press <RETURN> to Exit");
-  PAUSER(context_.screen, context_.colours);
   Console& console = context_.screen.console();
+  PrintAt(console, {24, 3, SystemErrorLine(number, section, context_.programName)});
+  PrintAt(console, {25, 3, "Print This Screen, and Press <RETURN> to Exit"});
+  PAUSER(context_.screen, context_.colours);
   console.ClearScreen();
   console.ShowCursor(true);
   throw EndOfRun{.failed = true};

@@ -52,8 +52,7 @@ class ErrorHandler {
 
  private:
   [[noreturn]] void FinalLine(int number, int section);
-  void Blank(int row, int col, int cells);
-  void WriteAt(int row, int col, const std::string& text);
+  void Blank(int row, int column, int cells);
 
   HandlerVariant variant_;
   Context context_;

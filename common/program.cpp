@@ -24,11 +24,11 @@ EndOfRun ContinuePackage(Machine& machine, std::string_view first) {
   }
 }
 
-ProgramBase::ProgramBase(Machine& machine, std::string programName, HandlerVariant variant)
-    : machine(machine),
-      console(machine.console),
-      chain(machine.chain),
-      screen(machine.console),
+ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant variant)
+    : machine(host),
+      console(host.console),
+      chain(host.chain),
+      screen(host.console),
       windows(screen),
       ProgramName(std::move(programName)),
       errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {
@@ -51,20 +51,7 @@ void ProgramBase::HandOver(std::string_view programName) {
 
 void ProgramBase::ReturnToShell() {
   chain.ReturnFlag = kTrue;
-  HandOver("KESPMENU");
-}
-
-void DemonstrationProgram::Run() {
-  StartProgram();
-  errors.Run(kMainSection, [this] {
-    for (const Demonstration& demonstration : Demonstrations()) {
-      if (chain.RequestCode == demonstration.requestCode) {
-        demonstration.show();
-        break;
-      }
-    }
-    ReturnToShell();
-  });
+  HandOver(programs::KESPMENU);
 }
 
 }  // namespace kesp

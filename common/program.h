@@ -7,14 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "common/canned_screen.h"
 #include "common/chain_state.h"
 #include "common/control_file.h"
 #include "common/error_handler.h"
 #include "common/printer.h"
 #include "common/program_end.h"
+#include "common/program_names.h"
 #include "screen/text_screen.h"
 #include "toolkit/windomgr.h"
 
@@ -52,7 +51,7 @@ EndOfRun ContinuePackage(Machine& machine, std::string_view first);
 // levels, colour scheme and error handler, and the common start-up.
 class ProgramBase : public Program {
  protected:
-  ProgramBase(Machine& machine, std::string programName, HandlerVariant variant);
+  ProgramBase(Machine& host, std::string programName, HandlerVariant variant);
 
   // Installs the error handler, names the program and reads the control record.
   void StartProgram();
@@ -76,23 +75,5 @@ class ProgramBase : public Program {
 
 // The section that the control-file reader and everything after it form.
 inline constexpr int kMainSection = 20000;
-
-// The three demonstration programs: start-up, then the first demonstration
-// whose request code matches, then back to the shell.
-class DemonstrationProgram : public ProgramBase {
- protected:
-  struct Demonstration {
-    std::string_view requestCode;
-    std::function<void()> show;
-  };
-  DemonstrationProgram(Machine& machine, std::string programName)
-      : ProgramBase(machine, std::move(programName), HandlerVariant::Full), canned(screen, windows, scheme, chain) {}
-  virtual std::vector<Demonstration> Demonstrations() = 0;
-
-  CannedScreens canned;
-
- public:
-  void Run() final;
-};
 
 }  // namespace kesp

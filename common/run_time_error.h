@@ -19,8 +19,8 @@ inline constexpr int kDiskMediaError = 72;
 }  // namespace error_number
 
 struct RunTimeError : std::runtime_error {
-  explicit RunTimeError(int number, const std::string& what = "run-time error")
-      : std::runtime_error(what + " (" + std::to_string(number) + ")"), number(number) {}
+  explicit RunTimeError(int errorNumber, const std::string& what = "run-time error")
+      : std::runtime_error(what + " (" + std::to_string(errorNumber) + ")"), number(errorNumber) {}
   int number;
 };
 

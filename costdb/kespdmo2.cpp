@@ -1,46 +1,45 @@
 #include "costdb/kespdmo2.h"
 
+#include "common/demonstration_program.h"
+#include "common/printout.h"
+
 #include "costdb/master_list.h"
 #include "costdb/master_list_data.h"
 #include "costdb/screens.h"
 
-namespace kesp {
+namespace kesp::costdb {
 
 namespace {
 
-using namespace costdb;
-
-// The numbered sections of the printout, for the error handler's report.
-constexpr int kPrintHeadingSection = 1310;
-constexpr int kPrintSectionsSection = 1320;
-constexpr int kPrintEndSection = 1330;
+// The numbered sections of the printout, for the error handler's report:
+// the width and the heading lines, the list's sections, the form feed.
+constexpr PrintSections kPrintSections{
+    .width = 1310, .heading = 1310, .headingLines = kPrintedHeadingLines, .body = 1320, .formFeed = 1330};
 
 class KespDmo2 final : public DemonstrationProgram {
  public:
-  explicit KespDmo2(Machine& machine) : DemonstrationProgram(machine, "KESPDMO2") {}
+  explicit KespDmo2(Machine& host) : DemonstrationProgram(host, std::string(programs::KESPDMO2)) {}
 
  protected:
   std::vector<Demonstration> Demonstrations() override {
     return {
-        {"KPDM", [this] { ShowMaintenanceScreen(); }},
-        {"KPDS", [this] { ShowMasterList(); }},
-        {"KPDP", [this] { PrintMasterList(); }},
+        {requests::KPDM, [this] { ShowMaintenanceScreen(); }},
+        {requests::KPDS, [this] { ShowMasterList(); }},
+        {requests::KPDP, [this] { PrintMasterList(); }},
     };
   }
 
  private:
-  void RunHelp(const TextWindow& help) { canned.RunHelpWindow(help.region, help.textWidth, help.text); }
-
   void ShowMaintenanceScreen() {
     canned.ShowScreen(MaintenanceScreen());
     canned.DrawScreenFrame(true);
-    RunHelp(MaintenanceHelp());
+    canned.RunHelpWindow(MaintenanceHelp());
   }
 
   // No frame: row 25 keeps what was there.
   void ShowMasterList() {
     canned.ShowScreen(MasterListPage());
-    RunHelp(MasterListHelp());
+    canned.RunHelpWindow(MasterListHelp());
   }
 
   // The title screen, then the print window until Esc; each other key prints
@@ -51,7 +50,7 @@ class KespDmo2 final : public DemonstrationProgram {
     if (canned.WaitKey()) return;
     const TextWindow window = PrintWindow();
     for (;;) {
-      canned.OpenTextWindow(window.region, window.region.left + 1, window.textWidth, window.text);
+      canned.OpenTextWindow(window);
       const int escape = canned.WaitKey();
       if (!escape) PrintList();
       canned.CloseWindow();
@@ -59,18 +58,8 @@ class KespDmo2 final : public DemonstrationProgram {
     }
   }
 
-  // Each print operation is a step of its own, so that after a printer fault
-  // the handler sends that line again and nothing twice.
   void PrintList() {
-    console.Present();
-    Printer& printer = machine.printer;
-    errors.Run(kPrintHeadingSection, [&] { printer.SetWidth(kPrintWidth); });
-    const std::vector<std::string> lines = PrintedMasterList();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const int section = i < static_cast<std::size_t>(kPrintedHeadingLines) ? kPrintHeadingSection : kPrintSectionsSection;
-      errors.Run(section, [&] { printer.PrintLine(lines[i]); });
-    }
-    errors.Run(kPrintEndSection, [&] { printer.FormFeed(); });
+    PrintOut(errors, console, machine.printer, kPrintWidth, PrintedMasterList(), kPrintSections);
     console.SetTextWidth80();
   }
 };
@@ -79,4 +68,4 @@ class KespDmo2 final : public DemonstrationProgram {
 
 std::unique_ptr<Program> MakeKespDmo2(Machine& machine) { return std::make_unique<KespDmo2>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::costdb

@@ -5,8 +5,8 @@
 
 #include "common/program.h"
 
-namespace kesp {
+namespace kesp::costdb {
 
 std::unique_ptr<Program> MakeKespDmo2(Machine& machine);
 
-}  // namespace kesp
+}  // namespace kesp::costdb

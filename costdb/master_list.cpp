@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/line_builder.h"
 #include "costdb/master_list_data.h"
+#include "screen/line_builder.h"
 
 namespace kesp::costdb {
 
@@ -19,19 +19,10 @@ std::string Money(std::int64_t cents, int decimals) {
   return FixedPoint(cents, decimals);
 }
 
-// Characters `from` (0-based) to `from + length` of a text, or less where it ends.
-std::string_view Part(std::string_view text, std::size_t from, std::size_t length) {
+// The `length` characters of a text from its character `from` (0-based);
+// fewer, or none, where the text ends first.
+std::string_view CharactersFrom(std::string_view text, std::size_t from, std::size_t length) {
   return from < text.size() ? text.substr(from, length) : std::string_view{};
-}
-
-// One line of a table of positioned texts, blank-padded to `width`; empty
-// when the table has nothing on it.
-std::string TextLine(std::span<const TextAt> texts, int row, int width) {
-  LineBuilder line;
-  for (const TextAt& t : texts) {
-    if (t.row == row) line.PaddedTo(width).At(t.col, t.text);
-  }
-  return line.Text();
 }
 
 std::string_view SectionName(std::string_view code) {
@@ -42,26 +33,21 @@ std::string_view SectionName(std::string_view code) {
   return section != sections.end() ? section->name : std::string_view{};
 }
 
-std::string SectionHeader(std::string_view code, const SectionHeaderColumns& at, int width) {
-  const std::string_view name = SectionName(code);
-  const int dotsFrom = at.name + static_cast<int>(name.size());
-  LineBuilder line;
-  line.PaddedTo(width)
+std::string SectionHeader(std::string_view code, const SectionHeaderColumns& at) {
+  return LineBuilder()
       .At(at.leader, std::string(static_cast<std::size_t>(at.leaderLength), '.'))
       .At(at.code, code)
       .At(at.code + static_cast<int>(code.size()), " -")
-      .At(at.name, name)
-      .At(dotsFrom, std::string(static_cast<std::size_t>(std::max(0, at.dotsThrough - dotsFrom + 1)), '.'));
-  return line.Text();
+      .At(at.name, Fitted(SectionName(code), at.dotsThrough - at.name + 1, '.'))
+      .Text();
 }
 
 // The fields that the screen's first row and the printed line have in
 // common: everything but the labor cost, and the description's first part.
-LineBuilder ItemLine(const CostItem& item, const ItemColumns& at, int width) {
+LineBuilder ItemLine(const CostItem& item, const ItemColumns& at) {
   LineBuilder line;
-  line.PaddedTo(width)
-      .At(at.code, item.code)
-      .At(at.description, Part(item.description, 0, static_cast<std::size_t>(at.descriptionLength)))
+  line.At(at.code, item.code)
+      .At(at.description, CharactersFrom(item.description, 0, static_cast<std::size_t>(at.descriptionLength)))
       .At(at.unit, item.unit)
       .EndingAt(at.hoursEnd, FixedPoint(item.hours, 4))
       .EndingAt(at.rateEnd, Money(item.rate, 2))
@@ -74,22 +60,21 @@ LineBuilder ItemLine(const CostItem& item, const ItemColumns& at, int width) {
 // split wherever the 30th character falls, and the labor cost.
 void AddScreenRows(const CostItem& item, std::vector<std::string>& rows) {
   const ItemColumns& at = kScreenItem;
-  rows.push_back(ItemLine(item, at, kScreenColumns).Text());
+  rows.push_back(ItemLine(item, at).Text());
   const auto length = static_cast<std::size_t>(at.descriptionLength);
-  LineBuilder second;
-  second.PaddedTo(kScreenColumns)
-      .At(at.description, Part(item.description, length, length))
-      .EndingAt(at.laborEnd, Money(item.labor, 2));
-  rows.push_back(second.Text());
+  rows.push_back(LineBuilder()
+                     .At(at.description, CharactersFrom(item.description, length, length))
+                     .EndingAt(at.laborEnd, Money(item.labor, 2))
+                     .Text());
 }
 
 void AddPrintedLine(const CostItem& item, std::vector<std::string>& lines) {
-  lines.push_back(ItemLine(item, kPrintedItem, kPrintWidth).EndingAt(kPrintedItem.laborEnd, Money(item.labor, 2)).Text());
+  lines.push_back(ItemLine(item, kPrintedItem).EndingAt(kPrintedItem.laborEnd, Money(item.labor, 2)).Text());
 }
 
 // Each section of the items in turn: its header, its items' lines, one empty line.
 template <class AddItemLines>
-std::vector<std::string> SectionLines(std::span<const CostItem> items, const SectionHeaderColumns& header, int width,
+std::vector<std::string> SectionLines(std::span<const CostItem> items, const SectionHeaderColumns& header,
                                       AddItemLines addItemLines) {
   std::vector<std::string> lines;
   std::string_view section;
@@ -97,7 +82,7 @@ std::vector<std::string> SectionLines(std::span<const CostItem> items, const Sec
     const std::string_view code = item.code.substr(0, 3);
     if (code != section) {
       if (!section.empty()) lines.emplace_back();
-      lines.push_back(SectionHeader(code, header, width));
+      lines.push_back(SectionHeader(code, header));
       section = code;
     }
     addItemLines(item, lines);
@@ -109,25 +94,25 @@ std::vector<std::string> SectionLines(std::span<const CostItem> items, const Sec
 }  // namespace
 
 ScreenImage MasterListPage() {
-  ScreenImage page = MakeScreenImage(ScreenListHeadings());
-  page[kScreenRuleRow - 1] = std::string(kScreenColumns, '-');
+  BlockBuilder page(kImageRows);
+  page.Place(ScreenListHeadings());
+  page.Line(kScreenRuleRow).At(1, std::string(kScreenColumns, '-'));
   int row = kScreenFirstListRow;
-  for (std::string& line :
-       SectionLines(CostItems().first(kScreenPageItems), kScreenSectionHeader, kScreenColumns, AddScreenRows)) {
-    assert(row <= kImageRows);
-    line.resize(kScreenColumns, ' ');
-    page[static_cast<std::size_t>(row++ - 1)] = std::move(line);
-  }
-  return page;
+  for (const std::string& line : SectionLines(CostItems().first(kScreenPageItems), kScreenSectionHeader, AddScreenRows))
+    page.Line(row++).At(1, line);
+  return MakeScreenImage(page);
 }
 
 std::vector<std::string> PrintedMasterList() {
-  std::vector<std::string> lines;
-  for (int line = 1; line <= kPrintedHeadingLines; ++line)
-    lines.push_back(line == kPrintedRuleLine ? std::string(kPrintWidth, '-')
-                                             : TextLine(PrintedListHeadings(), line, kPrintWidth));
-  for (std::string& line : SectionLines(CostItems(), kPrintedSectionHeader, kPrintWidth, AddPrintedLine))
+  BlockBuilder heading(kPrintedHeadingLines);
+  heading.Place(PrintedListHeadings());
+  heading.Line(kPrintedRuleLine).At(1, std::string(kPrintWidth, '-'));
+  std::vector<std::string> lines = heading.Lines();
+  for (std::string& line : SectionLines(CostItems(), kPrintedSectionHeader, AddPrintedLine))
     lines.push_back(std::move(line));
+  // Every line that holds text fills the print width; the empty ones stay empty.
+  for (std::string& line : lines)
+    if (!line.empty() && line.size() < static_cast<std::size_t>(kPrintWidth)) line.resize(kPrintWidth, ' ');
   return lines;
 }
 

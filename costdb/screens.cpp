@@ -1,6 +1,5 @@
 #include "costdb/screens.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace kesp::costdb {
@@ -14,8 +13,7 @@ constexpr int kWindowTextWidth = 56;
 constexpr std::string_view kRemoveWindowLine = "Press <ESC> to exit or any key to remove window ...";
 
 TextWindow WindowOf(std::initializer_list<std::string_view> lines) {
-  return {HelpWindowRegion(kWindowLeft, kWindowTextWidth, static_cast<int>(lines.size())), kWindowTextWidth,
-          HelpText(lines, kWindowTextWidth)};
+  return HelpWindowAt(kWindowLeft, kWindowTextWidth, lines);
 }
 
 }  // namespace
@@ -72,16 +70,7 @@ TextWindow MasterListHelp() {
   });
 }
 
-ScreenImage ReportTitleScreen() {
-  return MakeScreenImage({
-      {2, 30, "Your Company Name Here"},
-      {3, 35, "Report Title"},
-      {10, 6, "Reports require a wide carriage printer or a small carriage printer"},
-      {11, 6, "which can print in condensed print.  If you have a small carriage"},
-      {12, 6, "printer, set it into condensed print before running this report."},
-      {24, 3, "Press <ESC> to return or any other key to continue .."},
-  });
-}
+ScreenImage ReportTitleScreen() { return ReportTitleImage("Press <ESC> to return or any other key to continue .."); }
 
 TextWindow PrintWindow() {
   return WindowOf({

@@ -1,18 +1,9 @@
 #pragma once
-// The canned screens and windows of the cost database demonstration.
-#include <string>
-#include <vector>
-
+// The canned screens and windows of the cost database demonstration; each
+// window's text fills its inside.
 #include "common/canned_screen.h"
 
 namespace kesp::costdb {
-
-// A help window (or the print window) and its lines, which fill its inside.
-struct TextWindow {
-  ScreenRegion region;
-  int textWidth;
-  std::vector<std::string> text;
-};
 
 // The Data Base Maintenance screen; shown with the separator frame.
 ScreenImage MaintenanceScreen();

@@ -4,30 +4,31 @@
 #include <initializer_list>
 #include <vector>
 
-#include "estimates/estimate_screen.h"
+#include "common/demonstration_program.h"
+#include "estimates/screens.h"
 
-namespace kesp {
+namespace kesp::estimates {
 namespace {
 
 using ScreenMaker = EstimateScreen (*)();
 
 class KespDemo final : public DemonstrationProgram {
  public:
-  explicit KespDemo(Machine& machine) : DemonstrationProgram(machine, "KESPDEMO") {}
+  explicit KespDemo(Machine& host) : DemonstrationProgram(host, std::string(programs::KESPDEMO)) {}
 
  protected:
   // Each code runs its screens one after another; Esc in a screen's help
   // window moves on, and after the last one the program returns to the shell.
   std::vector<Demonstration> Demonstrations() override {
     return {
-        {"EA", Sequence({HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen})},
-        {"ED", Sequence({HeaderEntryScreen})},
-        {"LA", Sequence({EstimateListScreen})},
-        {"CD", Sequence({DetailEntryScreen})},
-        {"CH", Sequence({HeaderEntryScreen})},
-        {"DRS1", Sequence({DetailDisplayScreen})},
-        {"DRS2", Sequence({SubdivisionDisplayScreen})},
-        {"DRS3", Sequence({DivisionDisplayScreen})},
+        {requests::EA, Sequence({HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen})},
+        {requests::ED, Sequence({HeaderEntryScreen})},
+        {requests::LA, Sequence({EstimateListScreen})},
+        {requests::CD, Sequence({DetailEntryScreen})},
+        {requests::CH, Sequence({HeaderEntryScreen})},
+        {requests::DRS1, Sequence({DetailDisplayScreen})},
+        {requests::DRS2, Sequence({SubdivisionDisplayScreen})},
+        {requests::DRS3, Sequence({DivisionDisplayScreen})},
     };
   }
 
@@ -43,14 +44,11 @@ class KespDemo final : public DemonstrationProgram {
     canned.ShowScreen(shown.image);
     if (shown.frame != ScreenFrame::None) canned.DrawScreenFrame(shown.frame == ScreenFrame::WithSeparator);
     if (const auto& bar = shown.highlight) {
-      console.Locate(bar->row, bar->col);
+      console.Locate(bar->row, bar->column);
       const std::string_view line[] = {bar->text};
       screen.WriteLines(line, 1, bar->start, bar->width, scheme.WindowTextAttr);
     }
-    const HelpWindow& help = shown.help;
-    const int lines = static_cast<int>(help.lines.size());
-    canned.RunHelpWindow(HelpWindowRegion(help.leftColumn, help.textWidth, lines), help.textWidth,
-                         HelpText(help.lines, help.textWidth));
+    canned.RunHelpWindow(shown.help);
   }
 };
 
@@ -58,4 +56,4 @@ class KespDemo final : public DemonstrationProgram {
 
 std::unique_ptr<Program> MakeKespDemo(Machine& machine) { return std::make_unique<KespDemo>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::estimates

@@ -5,8 +5,8 @@
 
 #include "common/program.h"
 
-namespace kesp {
+namespace kesp::estimates {
 
 std::unique_ptr<Program> MakeKespDemo(Machine& machine);
 
-}  // namespace kesp
+}  // namespace kesp::estimates

@@ -4,20 +4,22 @@
 #include <string>
 #include <string_view>
 
-namespace kesp {
+namespace kesp::estimates {
+
+// Every row is laid out from column 1 of the screen.
 
 // --- cost item scan --------------------------------------------------------
 
-// "  FAN   Fans......", for column 1 on: two blanks, the section code, three
-// blanks and the name with its dot leader ending in column 64.
+// "  FAN   Fans......": the section code in columns 3 to 5 and, from column 9,
+// the name with its dot leader ending in column 64.
 std::string ContentsEntry(std::string_view section, std::string_view name);
 
-// "FAN FANS ....": the code, the name in capitals and dots to column 63,
-// for column 3 on.
+// "  FAN FANS ....": the code in columns 3 to 5, the name in capitals from
+// column 7, a blank and dots to column 63.
 std::string CostItemHeading(std::string_view section, std::string_view name);
 
-// The code, the description in columns 11 to 62 and the unit in 64 and 65,
-// for column 3 on.
+// The code in columns 3 to 8, the description in columns 11 to 62 and the
+// unit in 64 and 65.
 std::string CostItemRow(std::string_view code, std::string_view description, std::string_view unit);
 
 // --- estimate displays -------------------------------------------------------
@@ -28,15 +30,12 @@ struct Figures {
   int Total() const { return labour + material + other; }
 };
 
-// The five right-aligned figure columns, ending in columns 49, 57, 64, 71
-// and 79, for column 42 on.
-std::string FigureColumns(const Figures& figures);
-
-// The display lines, from column 1.
+// The display lines. Each ends with the five figure columns, right-aligned
+// in columns 42 to 49, 50 to 57, 58 to 64, 65 to 71 and 72 to 79.
 std::string ItemLine(std::string_view code, std::string_view description, int quantity, std::string_view unit,
                      const Figures& figures);
 std::string SubdivisionLine(std::string_view code, std::string_view name, const Figures& figures);
 // The division name is given in capitals.
 std::string DivisionLine(char division, std::string_view name, int number, const Figures& figures);
 
-}  // namespace kesp
+}  // namespace kesp::estimates

@@ -1,20 +1,25 @@
 #include "package/programs.h"
 
-#include "costdb/kespdmo2.h"
-#include "estimates/kespdemo.h"
-#include "reports/kespdmo1.h"
-#include "shell/kespmenu.h"
-#include "tutorial/kesptext.h"
+#include <memory>
+#include <string>
+
+#include "common/program_names.h"
 
 namespace kesp {
 
+// Each program's factory, as its folder declares it.
+#define KESP_PROGRAM(name, folder, factory) \
+  namespace folder {                        \
+  std::unique_ptr<Program> factory(Machine& machine);  \
+  }
+#include "common/program_list.def"
+#undef KESP_PROGRAM
+
 const ProgramRegistry& PackagePrograms() {
   static const ProgramRegistry programs = {
-      {"KESPDEMO", MakeKespDemo},
-      {"KESPDMO1", MakeKespDmo1},
-      {"KESPDMO2", MakeKespDmo2},
-      {"KESPMENU", MakeKespMenu},
-      {"KESPTEXT", MakeKespText},
+#define KESP_PROGRAM(name, folder, factory) {std::string(programs::name), folder::factory},
+#include "common/program_list.def"
+#undef KESP_PROGRAM
   };
   return programs;
 }

@@ -5,8 +5,8 @@
 
 #include "common/program.h"
 
-namespace kesp {
+namespace kesp::reports {
 
 std::unique_ptr<Program> MakeKespDmo1(Machine& machine);
 
-}  // namespace kesp
+}  // namespace kesp::reports

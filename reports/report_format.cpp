@@ -1,6 +1,5 @@
 #include "reports/report_format.h"
 
-#include <cassert>
 
 namespace kesp::reports {
 namespace {
@@ -17,7 +16,7 @@ constexpr int kTotalEnd = 131;
 // subdivision's name with its dot leader.
 constexpr int kDescriptionColumn = 8;
 constexpr int kDescriptionEnd = 61;
-constexpr std::size_t kDescriptionLength = kDescriptionEnd - kDescriptionColumn + 1;
+constexpr int kDescriptionLength = kDescriptionEnd - kDescriptionColumn + 1;
 constexpr int kQuantityEnd = 69;
 constexpr int kUnitColumn = 71;
 
@@ -59,7 +58,7 @@ Amounts& Amounts::operator+=(const Amounts& more) {
 std::string CostItemRow(const CostItem& item) {
   LineBuilder line;
   line.At(1, item.code)
-      .At(kDescriptionColumn, item.description.substr(0, kDescriptionLength))
+      .At(kDescriptionColumn, Fitted(item.description, kDescriptionLength))
       .EndingAt(kQuantityEnd, std::to_string(item.quantity))
       .At(kUnitColumn, item.unit);
   return AmountRow(line, item.amounts);
@@ -67,8 +66,7 @@ std::string CostItemRow(const CostItem& item) {
 
 std::string SubtotalRow(std::string_view subdivision, std::string_view name, const Amounts& amounts) {
   LineBuilder line;
-  line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, name);
-  if (name.size() < kDescriptionLength) line.EndingAt(kDescriptionEnd, std::string(kDescriptionLength - name.size(), '.'));
+  line.At(1, subdivision).At(5, "*").At(kDescriptionColumn, Fitted(name, kDescriptionLength, '.'));
   return AmountRow(line, amounts);
 }
 
@@ -86,48 +84,36 @@ std::string TotalRow(std::string_view marker, const Amounts& amounts) {
   return AmountRow(line, amounts);
 }
 
-std::vector<std::string> BlockLines(std::initializer_list<std::span<const TextAt>> parts, int lineCount) {
-  std::vector<LineBuilder> lines(static_cast<std::size_t>(lineCount));
-  for (const std::span<const TextAt> part : parts) {
-    for (const TextAt& entry : part) {
-      assert(entry.row >= 1 && entry.row <= lineCount);
-      lines[static_cast<std::size_t>(entry.row - 1)].At(entry.col, entry.text);
-    }
-  }
-  std::vector<std::string> text;
-  text.reserve(lines.size());
-  for (const LineBuilder& line : lines) text.push_back(line.Text());
-  return text;
-}
-
 std::vector<std::string> HeadingBlock(std::initializer_list<std::span<const TextAt>> parts) {
   constexpr int kHeadingLines = 9;
-  std::vector<std::string> lines = BlockLines(parts, kHeadingLines);
-  lines[0].resize(kReportWidth, ' ');  // the date and page line
-  lines[1].resize(kReportWidth, ' ');  // the time and title line
-  lines[kHeadingLines - 1] = std::string(kReportWidth, '-');
-  return lines;
+  BlockBuilder heading(kHeadingLines);
+  for (const std::span<const TextAt> part : parts) heading.Place(part);
+  heading.Line(1).PaddedTo(kReportWidth);  // the date and page line
+  heading.Line(2).PaddedTo(kReportWidth);  // the time and title line
+  heading.Line(kHeadingLines).At(1, std::string(kReportWidth, '-'));
+  return heading.Lines();
 }
 
 std::vector<std::string> TotalsBlock(Cents base, const TotalsLayout& layout) {
   const Cents administration = PercentOf(base, layout.administrationRate);
   const Cents profit = PercentOf(base + administration, layout.profitRate);
-  const auto rateLine = [&](Cents rate, ColumnText label, Cents amount) {
-    LineBuilder line;
-    line.EndingAt(kRateEnd, FormatAmount(rate))
-        .At(kPercentColumn, "%")
-        .At(label.column, label.text)
-        .EndingAt(kTotalsAmountEnd, FormatAmount(amount))
-        .PaddedTo(layout.lineWidth);
-    return line.Text();
-  };
-  LineBuilder estimateTotal;
-  estimateTotal.At(layout.estimateTotalLabel.column, layout.estimateTotalLabel.text)
-      .EndingAt(kTotalsAmountEnd, FormatAmount(base + administration + profit))
-      .PaddedTo(layout.lineWidth);
-  const std::string empty(static_cast<std::size_t>(layout.lineWidth), ' ');
-  return {rateLine(layout.administrationRate, layout.administrationLabel, administration),
-          rateLine(layout.profitRate, layout.profitLabel, profit), empty, estimateTotal.Text(), empty};
+  BlockBuilder totals(kTotalsLines);
+  totals.Place(layout.labels);
+  for (const auto& [line, rate] : {std::pair{kAdministrationLine, layout.administrationRate},
+                                    std::pair{kProfitLine, layout.profitRate}})
+    totals.Line(line).EndingAt(kRateEnd, FormatAmount(rate)).At(kPercentColumn, "%");
+  totals.Line(kAdministrationLine).EndingAt(kTotalsAmountEnd, FormatAmount(administration));
+  totals.Line(kProfitLine).EndingAt(kTotalsAmountEnd, FormatAmount(profit));
+  totals.Line(kEstimateTotalLine).EndingAt(kTotalsAmountEnd, FormatAmount(base + administration + profit));
+  for (int line = 1; line <= kTotalsLines; ++line) totals.Line(line).PaddedTo(layout.lineWidth);
+  return totals.Lines();
+}
+
+std::vector<std::string> FooterBlock(std::span<const TextAt> footer, int lineCount) {
+  BlockBuilder lines(lineCount);
+  lines.Place(footer);
+  for (int line = 1; line <= lineCount; ++line) lines.Line(line).PaddedTo(kReportWidth);
+  return lines.Lines();
 }
 
 }  // namespace kesp::reports

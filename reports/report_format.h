@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/canned_screen.h"
-#include "common/line_builder.h"
+#include "screen/line_builder.h"
+#include "screen/text_at.h"
 
 namespace kesp::reports {
 
@@ -25,19 +25,16 @@ std::string FormatAmount(Cents amount);
 // The four figures of a cost row; the row's total is the sum of the three costs.
 struct Amounts {
   constexpr Amounts() = default;
-  constexpr Amounts(double hours, double labour, double material, double other)
-      : hours(ToCents(hours)), labour(ToCents(labour)), material(ToCents(material)), other(ToCents(other)) {}
+  constexpr Amounts(double labourHours, double labourCost, double materialCost, double otherCost)
+      : hours(ToCents(labourHours)),
+        labour(ToCents(labourCost)),
+        material(ToCents(materialCost)),
+        other(ToCents(otherCost)) {}
 
   constexpr Cents Total() const { return labour + material + other; }
   Amounts& operator+=(const Amounts& more);
 
   Cents hours = 0, labour = 0, material = 0, other = 0;
-};
-
-// A text at a column of a print line.
-struct ColumnText {
-  int column;
-  std::string_view text;
 };
 
 struct CostItem {
@@ -54,26 +51,28 @@ std::string SubtotalRow(std::string_view subdivision, std::string_view name, con
 std::string DivisionRow(int division, std::string_view name, const Amounts& amounts);
 std::string TotalRow(std::string_view marker, const Amounts& amounts);
 
-// The lines of a block laid out as {line, column, text} entries, unpadded.
-std::vector<std::string> BlockLines(std::initializer_list<std::span<const TextAt>> parts, int lineCount);
-
-// The nine heading lines from the layout parts; lines 1 and 2 are padded to
-// the report width and line 9 is a rule of dashes.
+// The nine heading lines from the layout parts, {line, column, text} each;
+// lines 1 and 2 are padded to the report width and line 9 is a rule of dashes.
 std::vector<std::string> HeadingBlock(std::initializer_list<std::span<const TextAt>> parts);
+
+// The lines of the totals block: G&A, profit, an empty line, the estimate
+// total and an empty line.
+inline constexpr int kAdministrationLine = 1, kProfitLine = 2, kEstimateTotalLine = 4, kTotalsLines = 5;
 
 // How a report lays out its totals block.
 struct TotalsLayout {
   Cents administrationRate;  // general and administrative cost
   Cents profitRate;
-  ColumnText administrationLabel;
-  ColumnText profitLabel;
-  ColumnText estimateTotalLabel;
+  std::span<const TextAt> labels;  // {line, column, text}
   int lineWidth;  // the block's lines are padded to this width; 0 leaves them as they end
 };
 
-// G&A, profit, an empty line, the estimate total and an empty line. G&A is
-// the base times its rate, profit the base plus G&A times its rate, each
-// rounded to cents, and the estimate total their sum with the base.
+// The totals block. G&A is the base times its rate, profit the base plus G&A
+// times its rate, each rounded to cents, and the estimate total their sum
+// with the base.
 std::vector<std::string> TotalsBlock(Cents base, const TotalsLayout& layout);
+
+// The footer's lines from its {line, column, text} layout, each padded to the report width.
+std::vector<std::string> FooterBlock(std::span<const TextAt> footer, int lineCount);
 
 }  // namespace kesp::reports

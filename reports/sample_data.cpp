@@ -103,10 +103,14 @@ extern const std::array<Division, 10> kDivisions = {{
     {12, "FURNISHINGS", {18.00, 396.00, 10880.88, 0.00}},
 }};
 
-// {G&A rate, profit rate, labels at their columns, line width}
-extern const TotalsLayout kHouseTotals = {
-    1500, 2000, {88, "GEN & ADMIN COST:"}, {88, "PROFIT:"}, {76, "ESTIMATE TOTAL:"}, 0};
-extern const TotalsLayout kCollegeTotals = {
-    1500, 1000, {87, "GEN & ADMIN COST:"}, {87, "PROFIT"}, {75, "ESTIMATE TOTAL:"}, kReportWidth};
+// The labels of the totals block as {line, column, text}.
+constexpr TextAt kHouseTotalLabels[] = {
+    {kAdministrationLine, 88, "GEN & ADMIN COST:"}, {kProfitLine, 88, "PROFIT:"}, {kEstimateTotalLine, 76, "ESTIMATE TOTAL:"}};
+constexpr TextAt kCollegeTotalLabels[] = {
+    {kAdministrationLine, 87, "GEN & ADMIN COST:"}, {kProfitLine, 87, "PROFIT"}, {kEstimateTotalLine, 75, "ESTIMATE TOTAL:"}};
+
+// {G&A rate, profit rate, labels, line width}
+extern const TotalsLayout kHouseTotals = {1500, 2000, kHouseTotalLabels, 0};
+extern const TotalsLayout kCollegeTotals = {1500, 1000, kCollegeTotalLabels, kReportWidth};
 
 }  // namespace kesp::reports

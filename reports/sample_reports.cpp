@@ -23,9 +23,7 @@ void Close(std::vector<std::string>& lines, std::string_view totalMarker, const 
   lines.push_back(TotalRow(totalMarker, body));
   lines.emplace_back();
   Append(lines, TotalsBlock(body.Total(), totals));
-  std::vector<std::string> footer = BlockLines({kFooter}, kFooterLines);
-  for (std::string& line : footer) line.resize(kReportWidth, ' ');
-  Append(lines, footer);
+  Append(lines, FooterBlock(kFooter, kFooterLines));
 }
 
 // Each subdivision's cost items, its subtotal and an empty line.

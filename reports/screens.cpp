@@ -32,36 +32,31 @@ constexpr std::string_view kDivisionText[] = {
     "entered so far.",
 };
 
-// {request code, report, {top, left, bottom, right}, text}
-constexpr Explanation kExplanations[] = {
-    {"PRS1", Report::Detail, {13, 20, 23, 77}, kDetailText},
-    {"PRS2", Report::Subdivision, {12, 20, 23, 77}, kSubdivisionText},
-    {"PRS3", Report::Division, {15, 19, 23, 77}, kDivisionText},
-};
-
 constexpr std::string_view kPrintPrompt = "Press <ESC> to return or any key to begin printing .. ";
+
+// The window over `frame` with the text, an empty line and the prompt.
+TextWindow ExplanationWindow(ScreenRegion frame, std::span<const std::string_view> text) {
+  std::vector<std::string_view> lines(text.begin(), text.end());
+  lines.push_back("");
+  lines.push_back(kPrintPrompt);
+  return {frame, kExplanationColumn, kExplanationWidth, HelpText(lines, kExplanationWidth)};
+}
 
 }  // namespace
 
 const ScreenImage& ReportNotice() {
-  static const ScreenImage notice = MakeScreenImage({
-      {2, 30, "Your Company Name Here"},
-      {3, 35, "Report Title"},
-      {10, 1, "     Reports require a wide carriage printer or a small carriage printer       "},
-      {11, 1, "     which can print in condensed print.  If you have a small carriage         "},
-      {12, 1, "     printer, set it into condensed print before running this report.          "},
-      {24, 1, "  Press any key "},
-  });
+  static const ScreenImage notice = ReportTitleImage("Press any key");
   return notice;
 }
 
-std::span<const Explanation> Explanations() { return kExplanations; }
-
-std::vector<std::string> ExplanationLines(const Explanation& explanation) {
-  std::vector<std::string_view> lines(explanation.text.begin(), explanation.text.end());
-  lines.push_back("");
-  lines.push_back(kPrintPrompt);
-  return HelpText(lines, kExplanationWidth);
+std::span<const Explanation> Explanations() {
+  // {request, report, {top, left, bottom, right} of the window, text}
+  static const Explanation explanations[] = {
+      {requests::PRS1, Report::Detail, ExplanationWindow({13, 20, 23, 77}, kDetailText)},
+      {requests::PRS2, Report::Subdivision, ExplanationWindow({12, 20, 23, 77}, kSubdivisionText)},
+      {requests::PRS3, Report::Division, ExplanationWindow({15, 19, 23, 77}, kDivisionText)},
+  };
+  return explanations;
 }
 
 }  // namespace kesp::reports

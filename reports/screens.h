@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/canned_screen.h"
+#include "common/request_codes.h"
 #include "reports/sample_reports.h"
 #include "screen/text_screen.h"
 
@@ -17,10 +18,9 @@ inline constexpr int kExplanationColumn = 21;
 inline constexpr int kExplanationWidth = 56;
 
 struct Explanation {
-  std::string_view requestCode;
+  Request request;
   Report report;
-  ScreenRegion window;
-  std::span<const std::string_view> text;  // without the two leading blanks
+  TextWindow window;  // the text lines, an empty line and the prompt, each two blanks in
 };
 
 // The notice with the report heading and the printer hint.
@@ -28,8 +28,5 @@ const ScreenImage& ReportNotice();
 
 // One explanation per request code, in the order of the dispatch.
 std::span<const Explanation> Explanations();
-
-// The text lines, an empty line and the prompt, each two blanks in and 56 wide.
-std::vector<std::string> ExplanationLines(const Explanation& explanation);
 
 }  // namespace kesp::reports

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace kesp {
 namespace {
@@ -10,7 +11,13 @@ int Index(int row, int col) { return (row - 1) * kScreenColumns + (col - 1); }
 constexpr std::uint8_t kBlank = 0x20;
 }  // namespace
 
-int RoundWhole(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundWhole(double value) {
+  const double whole = std::nearbyint(value);
+  if (std::isnan(whole)) return 0;
+  if (whole <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (whole >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
 
 Console::Console(TerminalBackend& backend) : backend_(backend), monochrome_(backend.Monochrome()) {
   cells_.fill(MakeCell(kBlank, 7));

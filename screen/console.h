@@ -23,8 +23,8 @@ constexpr Cell MakeCell(std::uint8_t ch, std::uint8_t attr) { return static_cast
 constexpr std::uint8_t CellChar(Cell cell) { return static_cast<std::uint8_t>(cell & 0xFF); }
 constexpr std::uint8_t CellAttr(Cell cell) { return static_cast<std::uint8_t>(cell >> 8); }
 
-// The attribute byte the console uses for a foreground 0-31 (16-31 blinking)
-// on a background (only its colour modulo 8 shows).
+// The attribute byte of a foreground 0-31 (16-31 blinking) on a background
+// (only its colour modulo 8 shows): (fg AND 15) + 16 x (bg AND 7) + 8 x (fg AND 16).
 constexpr std::uint8_t ColourAttribute(int fg, int bg) {
   return static_cast<std::uint8_t>((fg & 15) | ((bg & 7) << 4) | ((fg & 16) ? 0x80 : 0));
 }
@@ -96,7 +96,8 @@ class Console {
   std::deque<Key> queue_;
 };
 
-// BASIC's rounding of a number to a whole number: halves go to the even neighbour.
+// The nearest whole number, halves to the even neighbour (2.5 is 2, 3.5 is 4).
+// A value beyond int's range gives the nearest end of it, and NaN gives 0.
 int RoundWhole(double value);
 
 }  // namespace kesp

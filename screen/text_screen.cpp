@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "screen/box_characters.h"
+
 namespace kesp {
 namespace {
 constexpr std::uint8_t kBlank = 0x20;
@@ -11,12 +13,21 @@ struct BoxCharacters {
   std::uint8_t horizontal, vertical, topLeft, topRight, bottomLeft, bottomRight;
 };
 
+constexpr std::uint8_t Code(char c) { return static_cast<std::uint8_t>(c); }
+
+// The single lines; the double ones are the package's box characters.
+constexpr std::uint8_t kSingleHorizontal = 0xC4, kSingleVertical = 0xB3;
+constexpr std::uint8_t kDoubleHorizontal = Code(box::kHorizontal), kDoubleVertical = Code(box::kVertical);
+
+// The corners of each style join the lines of that style.
 BoxCharacters BoxStyle(int style) {
   switch (LowByte(style)) {
-    case 1: return {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9};
-    case 2: return {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC};
-    case 3: return {0xCD, 0xB3, 0xD5, 0xB8, 0xD4, 0xBE};
-    case 4: return {0xC4, 0xBA, 0xD6, 0xB7, 0xD3, 0xBD};
+    case 1: return {kSingleHorizontal, kSingleVertical, 0xDA, 0xBF, 0xC0, 0xD9};
+    case 2:
+      return {kDoubleHorizontal,    kDoubleVertical,        Code(box::kTopLeft),
+              Code(box::kTopRight), Code(box::kBottomLeft), Code(box::kBottomRight)};
+    case 3: return {kDoubleHorizontal, kSingleVertical, 0xD5, 0xB8, 0xD4, 0xBE};
+    case 4: return {kSingleHorizontal, kDoubleVertical, 0xD6, 0xB7, 0xD3, 0xBD};
     default: {
       const auto c = static_cast<std::uint8_t>(LowByte(style));
       return {c, c, c, c, c, c};

@@ -1,8 +1,8 @@
 #pragma once
 // The fast screen operations every program carries. They work on the
 // console's cell store directly: no cursor movement, no scrolling, no
-// allocation. Arguments follow the 16-bit conventions of the originals
-// (only the low byte of rows, style, attribute and page counts); the console
+// allocation. Arguments are 16-bit values, of which row counts, the box
+// style, attributes and page numbers count only by their low byte; the console
 // has one page, so page -1 (the active page) and page 0 are the same.
 #include <cstdint>
 #include <span>

@@ -1,35 +1,28 @@
 #include "shell/kespmenu.h"
 
-#include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
-#include "shell/help_windows.h"
 #include "shell/menus.h"
-#include "shell/screen_texts.h"
-#include "shell/shell_screen.h"
+#include "shell/screens.h"
 #include "toolkit/bar_menu.h"
 
-namespace kesp {
+namespace kesp::shell {
 namespace {
-
-using shell::HelpWindowName;
-using shell::MenuName;
-using shell::ShellMenu;
 
 // A hot-key code less this is the number of its main-menu entry.
 constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
 
 class KespMenu final : public ProgramBase {
  public:
-  explicit KespMenu(Machine& machine) : ProgramBase(machine, "KESPMENU.EXE", HandlerVariant::ShellFull) {}
+  explicit KespMenu(Machine& host) : ProgramBase(host, std::string(programs::KESPMENU) + ".EXE", HandlerVariant::ShellFull) {}
 
   void Run() override {
     StartProgram();
     errors.Run(kMainSection, [this] {
-      CompanyName = shell::kCompanyName;
+      CompanyName = kCompanyName;
       Next next{Place::ReEntryPoint};
       for (;;) {
         switch (next.place) {
@@ -57,34 +50,29 @@ class KespMenu final : public ProgramBase {
     console.ClearScreen();
     if (chain.ReturnFlag == kTrue) {
       RestoreScreen(chain.ResumeScreen);
-      if (chain.MenuId == shell::kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
-      if (const ShellMenu* menu = shell::MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
+      if (chain.MenuId == kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
+      if (const ShellMenu* menu = MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
     }
     console.ClearScreen();
-    MenuTitle = shell::TitleText(shell::Menu(MenuName::Main));
-    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
-    shell::WriteMenuPrompt(console);
+    MenuTitle = Menu(MenuName::Main).title;
+    DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    WriteMenuPrompt(console);
     return {Place::MainMenuLoop};
   }
 
   Next MainMenuLoop() {
-    remembered.EstimateChoice = 1;
-    remembered.DisplayChoice = 1;
-    remembered.PrintChoice = 1;
-    remembered.SetupChoice = 1;
-    remembered.DatabaseChoice = 1;
-    remembered.ChangeChoice = 1;
-    const ShellMenu& menu = shell::Menu(MenuName::Main);
+    remembered_.EstimateChoice = 1;
+    remembered_.DisplayChoice = 1;
+    remembered_.PrintChoice = 1;
+    remembered_.SetupChoice = 1;
+    remembered_.DatabaseChoice = 1;
+    remembered_.ChangeChoice = 1;
+    const ShellMenu& menu = Menu(MenuName::Main);
     if (MainMenuFresh == kTrue) {
       // The bare box, for the hot keys to put back: entries without a highlight.
-      const std::vector<std::string> items = shell::EntryArray(menu);
-      const ScreenRegion box = shell::BoxRegion(menu);
-      windows(0, WINDOMGR::kOpen, box.top, box.left, box.bottom, box.right, NormalAttribute);
-      console.Locate(box.top + 1, box.left + 1);
-      screen.WriteLines(std::span(items).subspan(1), static_cast<int>(items.size()) - 1, 1, menu.width,
-                        NormalAttribute);
+      OpenTextWindow(windows, screen, BareBox(menu), NormalAttribute, NormalAttribute);
       SaveScreen(chain.BareMainMenuScreen);
-      windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+      CloseTextWindow(windows);
       MainMenuFresh = kFalse;
     }
     return OfferMenu(menu);
@@ -92,46 +80,46 @@ class KespMenu final : public ProgramBase {
 
   // Drawn over whatever boxes are on the screen already.
   Next SubMenu(MenuName name) {
-    const ShellMenu& menu = shell::Menu(name);
-    MenuTitle = shell::TitleText(menu);
-    shell::DrawShellScreen(console, chain, CompanyName, MenuTitle);
+    const ShellMenu& menu = Menu(name);
+    MenuTitle = menu.title;
+    DrawShellScreen(console, chain, CompanyName, MenuTitle);
     chain.MenuId = std::string(menu.MenuId);
     return OfferMenu(menu);
   }
 
   Next OfferMenu(const ShellMenu& menu) {
-    const std::vector<std::string> items = shell::EntryArray(menu);
+    const std::vector<std::string> items = EntryArray(menu);
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
-      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered.*menu.remembered);
+      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered_.*menu.remembered);
       if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
       SaveScreen(chain.ResumeScreen);
       if (Choice == menu_result::kAltH) continue;  // no menu has an action for it
       if (Choice > kHotKeyBase) return HotKeyAction(Choice);
       if (Choice == menu_result::kEsc) return Perform(menu.esc);
-      remembered.*menu.remembered = Choice;
-      const shell::MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
-      if (menu.name == MenuName::Main && !std::holds_alternative<shell::ExitSystem>(action))
-        chain.MenuId = std::string(shell::Menu(MenuName::Estimate).MenuId);
+      remembered_.*menu.remembered = Choice;
+      const MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
+      if (menu.name == MenuName::Main && !std::holds_alternative<ExitSystem>(action))
+        chain.MenuId = std::string(Menu(MenuName::Estimate).MenuId);
       return Perform(action);
     }
   }
 
-  Next Perform(const shell::MenuAction& action) {
+  Next Perform(const MenuAction& action) {
     return std::visit(
         [this](const auto& a) -> Next {
           using A = std::decay_t<decltype(a)>;
-          if constexpr (std::is_same_v<A, shell::HandOverTo>) {
-            chain.RequestCode = std::string(a.RequestCode);
-            HandOver(a.program);
-          } else if constexpr (std::is_same_v<A, shell::OpenMenu>) {
-            remembered.*shell::Menu(a.menu).remembered = 1;
+          if constexpr (std::is_same_v<A, HandOverTo>) {
+            chain.RequestCode = std::string(a.request.code);
+            HandOver(a.request.program);
+          } else if constexpr (std::is_same_v<A, OpenMenu>) {
+            remembered_.*Menu(a.menu).remembered = 1;
             return {Place::SubMenu, a.menu};
-          } else if constexpr (std::is_same_v<A, shell::OpenHelp>) {
+          } else if constexpr (std::is_same_v<A, OpenHelp>) {
             return ShowHelpWindow(a.window);
-          } else if constexpr (std::is_same_v<A, shell::ExitSystem>) {
+          } else if constexpr (std::is_same_v<A, ExitSystem>) {
             chain.ReturnFlag = kTrue;
-            HandOver("KESPTEXT");
+            HandOver(programs::KESPTEXT);
           } else {
             RestoreScreen(chain.*a.screen);
             return a.menu == MenuName::Main ? Next{Place::MainMenuLoop} : Next{Place::SubMenu, a.menu};
@@ -144,35 +132,30 @@ class KespMenu final : public ProgramBase {
   // without passing through the main menu loop: remembered entries stay.
   Next HotKeyAction(int code) {
     RestoreScreen(chain.BareMainMenuScreen);
-    const ShellMenu& main = shell::Menu(MenuName::Main);
-    const std::vector<std::string> items = shell::EntryArray(main);
-    remembered.MainChoice = code - kHotKeyBase;
+    const ShellMenu& main = Menu(MenuName::Main);
+    remembered_.MainChoice = code - kHotKeyBase;
+    const MenuEntry& chosen = main.entries[static_cast<std::size_t>(remembered_.MainChoice - 1)];
     SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
-    console.Locate(main.boxRow + remembered.MainChoice, main.boxColumn + 1);
-    console.Print(items[static_cast<std::size_t>(remembered.MainChoice)].substr(0, static_cast<std::size_t>(main.width)));
+    PrintAt(console, {main.boxRow + remembered_.MainChoice, main.boxColumn + 1,
+                      chosen.text.substr(0, static_cast<std::size_t>(main.width))});
     SetNormalColours(console, chain);
-    const shell::MenuAction& action = main.entries[static_cast<std::size_t>(remembered.MainChoice - 1)].action;
-    if (const auto* open = std::get_if<shell::OpenMenu>(&action)) return {Place::SubMenu, open->menu};
-    return Perform(action);
+    if (const auto* open = std::get_if<OpenMenu>(&chosen.action)) return {Place::SubMenu, open->menu};
+    return Perform(chosen.action);
   }
 
   Next ShowHelpWindow(HelpWindowName name) {
-    const shell::HelpWindow& window = shell::Window(name);
-    const std::vector<std::string> HelpLines = shell::HelpLines(window);
-    const ScreenRegion& r = window.rectangle;
-    windows(0, WINDOMGR::kOpen, r.top, r.left, r.bottom, r.right, scheme.WindowFrameAttr);
-    console.Locate(r.top + 1, r.left + 1);
-    screen.WriteLines(HelpLines, static_cast<int>(HelpLines.size()), 1, window.textWidth, scheme.WindowTextAttr);
+    const HelpWindow& window = Window(name);
+    OpenTextWindow(windows, screen, window.window, scheme.WindowFrameAttr, scheme.WindowTextAttr);
     console.WaitKey();
-    windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0);
+    CloseTextWindow(windows);
     chain.ReturnFlag = kTrue;
     switch (window.followUp) {
-      case shell::FollowUp::MainMenu:
-        chain.MenuId = std::string(shell::kGeneralHelpMenuId);
+      case FollowUp::MainMenu:
+        chain.MenuId = std::string(kGeneralHelpMenuId);
         MainMenuFresh = kTrue;
         return {Place::MainMenuLoop};
-      case shell::FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
-      case shell::FollowUp::ReEntry: break;
+      case FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
+      case FollowUp::ReEntry: break;
     }
     return {Place::ReEntryPoint};
   }
@@ -186,7 +169,7 @@ class KespMenu final : public ProgramBase {
   std::string MenuTitle;
   int NormalAttribute = 0;
   int MainMenuFresh = kFalse;
-  shell::RememberedEntries remembered;
+  RememberedEntries remembered_;
   int Choice = 0;
 };
 
@@ -194,4 +177,4 @@ class KespMenu final : public ProgramBase {
 
 std::unique_ptr<Program> MakeKespMenu(Machine& machine) { return std::make_unique<KespMenu>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::shell

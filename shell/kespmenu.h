@@ -6,8 +6,8 @@
 
 #include "common/program.h"
 
-namespace kesp {
+namespace kesp::shell {
 
 std::unique_ptr<Program> MakeKespMenu(Machine& machine);
 
-}  // namespace kesp
+}  // namespace kesp::shell

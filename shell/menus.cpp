@@ -3,72 +3,6 @@
 #include "shell/table_row.h"
 
 namespace kesp::shell {
-namespace {
-
-constexpr int kEntryIndent = 2;
-
-// Back to the main menu over the screen saved after the main-menu choice.
-constexpr BackTo kBackToMainMenu{&ChainState::MainMenuScreen, MenuName::Main};
-
-// The same three reports, shown on screen by KESPDEMO or printed by KESPDMO1.
-std::vector<MenuEntry> ReportEntries(std::string_view program, std::string_view detail,
-                                     std::string_view subdivision, std::string_view division) {
-  return {{"Detail Report", HandOverTo{detail, program}},
-          {"Subdivision Report", HandOverTo{subdivision, program}},
-          {"Division Report (Commercial)", HandOverTo{division, program}}};
-}
-
-// Title, box top-left (row, column), width, entry length, MenuId, remembered
-// entry, image saved after a choice, Esc action, entries.
-const std::vector<ShellMenu>& Menus() {
-  static const std::vector<ShellMenu> menus = {
-      {MenuName::Main, {3, "Estimating Main Menu"}, 6, 10, 23, 23, "", &RememberedEntries::MainChoice,
-       &ChainState::MainMenuScreen, ExitSystem{},
-       {{"Estimating", OpenMenu{MenuName::Estimate}},
-        {"Display An Estimate", OpenMenu{MenuName::Display}},
-        {"Print An Estimate", OpenMenu{MenuName::Print}},
-        {"KPD Database", OpenMenu{MenuName::Database}},
-        {"System Setup", OpenMenu{MenuName::SystemSetup}},
-        {"Help", OpenHelp{HelpWindowName::General}},
-        {"Exit System", ExitSystem{}}}},
-      {MenuName::Estimate, {6, "Estimate Menu"}, 9, 25, 22, 23, "11", &RememberedEntries::EstimateChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu,
-       {{"Add A New Estimate", HandOverTo{"EA", "KESPDEMO"}},
-        {"Change An Estimate", OpenMenu{MenuName::ChangeEstimate}},
-        {"Delete An Estimate", HandOverTo{"ED", "KESPDEMO"}},
-        {"List All Estimates", HandOverTo{"LA", "KESPDEMO"}},
-        {"Display An Estimate", OpenMenu{MenuName::Display}},
-        {"Print An Estimate", OpenMenu{MenuName::Print}},
-        {"Copy An Estimate", OpenHelp{HelpWindowName::CopyAnEstimate}},
-        {"Res. Rule-of-Thumb", OpenHelp{HelpWindowName::RuleOfThumbEstimate}}}},
-      {MenuName::Display, {6, "Display Menu"}, 9, 25, 32, 32, "13", &RememberedEntries::DisplayChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries("KESPDEMO", "DRS1", "DRS2", "DRS3")},
-      {MenuName::Print, {8, "Print Menu"}, 9, 25, 32, 32, "12", &RememberedEntries::PrintChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu, ReportEntries("KESPDMO1", "PRS1", "PRS2", "PRS3")},
-      {MenuName::SystemSetup, {4, "System Setup Menu"}, 9, 25, 33, 33, "14", &RememberedEntries::SetupChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu,
-       {{"Set Company Name and Address", OpenHelp{HelpWindowName::SetCompanyNameAndAddress}},
-        {"Set Printer and Color", OpenHelp{HelpWindowName::SetPrinterAndColor}},
-        {"Set G&A and Profit Percent", OpenHelp{HelpWindowName::SetProfitPercent}},
-        {"Initialize System", OpenHelp{HelpWindowName::InitializeSystem}},
-        {"Rebuild Data Files", OpenHelp{HelpWindowName::RebuildDataFiles}}}},
-      {MenuName::Database, {4, "KPD Database Menu"}, 9, 25, 34, 34, "16", &RememberedEntries::DatabaseChoice,
-       &ChainState::SubMenuScreen, kBackToMainMenu,
-       {{"Add/Chg/Del Database Cost Item", HandOverTo{"KPDM", "KESPDMO2"}},
-        {"Display Database Cost Items", HandOverTo{"KPDS", "KESPDMO2"}},
-        {"Print Database Cost Items", HandOverTo{"KPDP", "KESPDMO2"}},
-        {"Delete Range Of Cost Items", OpenHelp{HelpWindowName::DeleteRangeOfCostItems}},
-        {"Load KPD Database", OpenHelp{HelpWindowName::LoadKpdDatabase}},
-        {"Global Update Of Database", OpenHelp{HelpWindowName::GlobalUpdateOfDatabase}}}},
-      {MenuName::ChangeEstimate, {6, "Change Estimate"}, 12, 37, 31, 31, "17", &RememberedEntries::ChangeChoice,
-       nullptr, BackTo{&ChainState::SubMenuScreen, MenuName::Estimate},
-       {{"Change Estimate Detail", HandOverTo{"CD", "KESPDEMO"}},
-        {"Change Estimate Description", HandOverTo{"CH", "KESPDEMO"}}}},
-  };
-  return menus;
-}
-
-}  // namespace
 
 const ShellMenu& Menu(MenuName name) { return TableRow(Menus(), name); }
 
@@ -80,15 +14,16 @@ const ShellMenu* MenuWithId(std::string_view menuId) {
 
 std::vector<std::string> EntryArray(const ShellMenu& menu) {
   std::vector<std::string> items{""};
-  for (const MenuEntry& entry : menu.entries) items.push_back(Padded({kEntryIndent, entry.text}, menu.entryLength));
+  for (const MenuEntry& entry : menu.entries) items.emplace_back(entry.text);
   return items;
 }
 
-std::string TitleText(const ShellMenu& menu) { return Padded(menu.title, kTitleLength); }
-
-ScreenRegion BoxRegion(const ShellMenu& menu) {
+TextWindow BareBox(const ShellMenu& menu) {
   const int entries = static_cast<int>(menu.entries.size());
-  return {menu.boxRow, menu.boxColumn, menu.boxRow + entries + 1, menu.boxColumn + menu.width + 1};
+  std::vector<std::string> lines = EntryArray(menu);
+  lines.erase(lines.begin());
+  return {{menu.boxRow, menu.boxColumn, menu.boxRow + entries + 1, menu.boxColumn + menu.width + 1},
+          menu.boxColumn + 1, menu.width, std::move(lines)};
 }
 
 }  // namespace kesp::shell

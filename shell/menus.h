@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/chain_state.h"
-#include "screen/text_screen.h"
-#include "shell/help_windows.h"
-#include "common/padded_text.h"
+#include "common/request_codes.h"
+#include "toolkit/text_window.h"
+#include "shell/screens.h"
 
 namespace kesp::shell {
 
@@ -27,9 +27,8 @@ struct RememberedEntries {
 };
 
 // What an entry (or Esc) does.
-struct HandOverTo {
-  std::string_view RequestCode;
-  std::string_view program;
+struct HandOverTo {  // RequestCode := the request's code, then HandOver to its program
+  Request request;
 };
 struct OpenMenu {  // the target's remembered entry starts again at 1
   MenuName menu;
@@ -45,16 +44,15 @@ struct BackTo {        // put a saved screen back and offer an earlier menu
 using MenuAction = std::variant<HandOverTo, OpenMenu, OpenHelp, ExitSystem, BackTo>;
 
 struct MenuEntry {
-  std::string_view text;  // without the two leading blanks
+  std::string_view text;  // two blanks, the entry, blanks up to the menu's entry length
   MenuAction action;
 };
 
 struct ShellMenu {
   MenuName name;
-  LeadingBlanks title;  // padded to kTitleLength
+  std::string_view title;  // kTitleLength characters, blanks included
   int boxRow, boxColumn;
-  int width;        // characters the selector shows of each entry
-  int entryLength;  // characters each entry is stored with
+  int width;  // characters the selector shows of each entry
   std::string_view MenuId;  // empty for the main menu
   int RememberedEntries::*remembered;
   ScreenBuffer ChainState::*savedAfterChoice;  // besides ResumeScreen; null when none
@@ -67,6 +65,9 @@ inline constexpr int kTitleLength = 25;
 // The MenuId that stands for the general help window rather than a menu.
 inline constexpr std::string_view kGeneralHelpMenuId = "15";
 
+// Every menu, in the order of MenuName.
+const std::vector<ShellMenu>& Menus();
+
 const ShellMenu& Menu(MenuName name);
 
 // The sub-menu a MenuId names, or null ("15", the general help window, is no menu).
@@ -75,10 +76,7 @@ const ShellMenu* MenuWithId(std::string_view menuId);
 // The selector's entry array: index 0 empty, entries from index 1.
 std::vector<std::string> EntryArray(const ShellMenu& menu);
 
-// The title as the header shows it.
-std::string TitleText(const ShellMenu& menu);
-
-// The rectangle of the menu's double-line box.
-ScreenRegion BoxRegion(const ShellMenu& menu);
+// The menu's double-line box with its entries and no highlight.
+TextWindow BareBox(const ShellMenu& menu);
 
 }  // namespace kesp::shell

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "toolkit/box_characters.h"
+#include "screen/box_characters.h"
+#include "screen/line_builder.h"
 
 namespace kesp {
 namespace {
@@ -17,7 +18,7 @@ struct Menu {
   Console& console;
   MenuItems items;
   int last;  // the last entry shown
-  int row, col;
+  int row, column;
   int width;
 };
 
@@ -29,30 +30,19 @@ Menu StartMenu(Console& console, MenuItems items, int width) {
 }
 
 // The first `width` characters of an entry, blank-filled to `width`.
-std::string Shown(const Menu& menu, int entry) {
-  std::string text = menu.items[static_cast<std::size_t>(entry)].substr(0, static_cast<std::size_t>(menu.width));
-  text.resize(static_cast<std::size_t>(menu.width), ' ');
-  return text;
-}
+std::string Shown(const Menu& menu, int entry) { return Fitted(menu.items[static_cast<std::size_t>(entry)], menu.width); }
 
 // The box around the entries, in the current colours; the cursor ends after its last corner.
 void DrawBox(const Menu& menu) {
   Console& console = menu.console;
   const std::string run = box::HorizontalRun(menu.width);
-  console.Locate(menu.row, menu.col);
-  console.Print(std::string(box::kTopLeft) + run + std::string(box::kTopRight));
-  for (int i = 1; i <= menu.last; ++i) {
-    console.Locate(menu.row + i, menu.col);
-    console.Print(std::string(box::kVertical) + Shown(menu, i) + std::string(box::kVertical));
-  }
-  console.Locate(menu.row + menu.last + 1, menu.col);
-  console.Print(std::string(box::kBottomLeft) + run + std::string(box::kBottomRight));
+  PrintAt(console, {menu.row, menu.column, box::kTopLeft + run + box::kTopRight});
+  for (int i = 1; i <= menu.last; ++i)
+    PrintAt(console, {menu.row + i, menu.column, box::kVertical + Shown(menu, i) + box::kVertical});
+  PrintAt(console, {menu.row + menu.last + 1, menu.column, box::kBottomLeft + run + box::kBottomRight});
 }
 
-void ShowEntry(const Menu& menu, int entry) {
-  menu.console.Locate(menu.row + entry, menu.col + 1);
-  menu.console.Print(Shown(menu, entry));
-}
+void ShowEntry(const Menu& menu, int entry) { PrintAt(menu.console, {menu.row + entry, menu.column + 1, Shown(menu, entry)}); }
 
 // The entry a moving key leads to; other keys stay where they are.
 int Moved(Key key, int entry, int last) {
@@ -111,7 +101,7 @@ void TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, 
   int entry = KeepChoice != 0 && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
   const auto redraw = [&] {
     ShowEntry(menu, entry);
-    console.Locate(menu.row + entry, menu.col + 4);
+    console.Locate(menu.row + entry, menu.column + 4);
   };
   for (;;) {
     SetReverseColours(console, colours);

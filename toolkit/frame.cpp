@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "toolkit/box_characters.h"
+#include "screen/box_characters.h"
+#include "screen/text_at.h"
 
 namespace kesp {
 
 void FRAME(Console& console, int leftColumn, int rightColumn, int topRow, int bottomRow) {
   console.ShowCursor(false);
-  const auto at = [&console](int row, int col, std::string_view text) {
-    console.Locate(row, col);
-    console.Print(text);
+  const auto at = [&console](int row, int column, char glyph) {
+    PrintAt(console, {row, column, std::string_view(&glyph, 1)});
   };
   at(topRow, leftColumn, box::kTopLeft);
   at(topRow, rightColumn, box::kTopRight);
@@ -21,8 +21,8 @@ void FRAME(Console& console, int leftColumn, int rightColumn, int topRow, int bo
     at(row, rightColumn, box::kVertical);
   }
   const std::string run = box::HorizontalRun(rightColumn - leftColumn - 1);
-  at(topRow, leftColumn + 1, run);
-  at(bottomRow, leftColumn + 1, run);
+  PrintAt(console, {topRow, leftColumn + 1, run});
+  PrintAt(console, {bottomRow, leftColumn + 1, run});
 }
 
 }  // namespace kesp

@@ -17,11 +17,11 @@ PauescResult WaitReturnOrEsc(TextScreen& screen, const ConsoleColours& colours, 
   for (;;) {
     const Key key = console.WaitKey();
     if (key.IsChar(keys::kEsc)) {
-      result.EscPressed = kTrue;
+      result.escPressed = kTrue;
       break;
     }
     if (key.IsChar(keys::kEnter)) {
-      result.ReturnPressed = kTrue;
+      result.returnPressed = kTrue;
       break;
     }
   }

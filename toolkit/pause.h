@@ -7,8 +7,8 @@
 namespace kesp {
 
 struct PauescResult {
-  int EscPressed = 0;     // true -1, false 0
-  int ReturnPressed = 0;
+  int escPressed = 0;     // true -1, false 0
+  int returnPressed = 0;
 };
 
 void PAUSER(TextScreen& screen, const ConsoleColours& colours);

@@ -7,6 +7,7 @@ constexpr int kDoubleLine = 2;
 }  // namespace
 
 void WINDOMGR::operator()(int level, int action, int top, int left, int bottom, int right, int frameAttribute) {
+  if (level < 0 || level > kLevels) return;  // no such level: refused like an eleventh open
   const int depthBefore = depth_;
   int l = level;
   if (action == kOpen) ++depth_;

@@ -17,7 +17,9 @@ class WINDOMGR {
 
   explicit WINDOMGR(TextScreen& screen) : screen_(screen) {}
 
-  // level 0 is automatic (a new top level on open, the top level otherwise).
+  // level 0 is automatic (a new top level on open, the top level otherwise);
+  // a level outside 0 to 10 is refused, as an eleventh open is: nothing is
+  // saved, drawn or restored and the count stays.
   // On close and repaint a rectangle of four zeros means the one stored at
   // open; otherwise the saved cells go to the given rectangle of the same
   // size. A frame attribute of 0 means no frame.

@@ -5,12 +5,11 @@
 
 #include "toolkit/bar_menu.h"
 #include "toolkit/frame.h"
-#include "tutorial/content.h"
+#include "toolkit/text_window.h"
+#include "tutorial/screens.h"
 
-namespace kesp {
+namespace kesp::tutorial {
 namespace {
-using namespace tutorial;
-
 // The tutorial's numbered sections: the title screen with the monitor choice,
 // and the topic menus with their pages and the hand-over.
 constexpr int kTitleSection = 1000;
@@ -23,7 +22,7 @@ bool LeavesMenu(const MenuScreen& menu, int choice) {
 
 class KespText : public ProgramBase {
  public:
-  explicit KespText(Machine& machine) : ProgramBase(machine, "KESPTEXT", HandlerVariant::Short) {}
+  explicit KespText(Machine& host) : ProgramBase(host, std::string(programs::KESPTEXT), HandlerVariant::Short) {}
 
   void Run() override {
     StartProgram();
@@ -45,32 +44,23 @@ class KespText : public ProgramBase {
     FrameScreen();
     for (const LogoPoint& point : LogoPoints) {
       if (point.row == -1) break;
-      console.Locate(point.row, point.column);
-      console.Print("*");
+      PrintAt(console, {point.row, point.column, "*"});
     }
-    WritePadded(kTitleProductLine, true);
-    WritePadded(kTitleDemonstrationLine, false);
+    PrintAt(console, kTitleProductLine, true);
+    PrintAt(console, kTitleDemonstrationLine);
 
-    const ScreenRegion& window = kMonitorWindow;
-    windows(0, WINDOMGR::kOpen, window.top, window.left, window.bottom, window.right, NormalAttribute);
-    console.Locate(window.top + 1, window.left + 1);
-    screen.WriteLines(std::span(MonitorEntries).subspan(1), 2, 1, kMonitorEntryWidth, NormalAttribute);
+    // The entries stand one a row just inside the window's frame.
+    const ScreenRegion& frame = kMonitorWindow;
+    const TextWindow window{frame, frame.left + 1, kMonitorEntryWidth, {kMonitorEntries.begin() + 1, kMonitorEntries.end()}};
+    OpenTextWindow(windows, screen, window, NormalAttribute, NormalAttribute);
     SetNormalColours(console, chain);
-    console.Locate(kMonitorHintRow, kPromptColumn);
-    console.Print(kMonitorHint);
-    console.Locate(window.top, window.left);  // BAR2's origin: entry n on row top + n
+    PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
+    console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
     int choice = 1;
-    BAR2(console, chain, MonitorEntries, choice, kMonitorEntryWidth);
+    BAR2(console, chain, kMonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
     WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
-    windows(0, 0, 0, 0, 0, 0, 0);
-  }
-
-  void WritePadded(const Heading& line, bool lineEnd) {
-    std::string text(line.text);
-    text.resize(kTitleTextWidth, ' ');
-    console.Locate(line.row, line.column);
-    console.Print(text, lineEnd);
+    CloseTextWindow(windows);
   }
 
   // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.
@@ -121,8 +111,7 @@ class KespText : public ProgramBase {
   // The whole menu screen, then BAR1 on it; returns the choice, 0 for Esc.
   int OfferMenu(const MenuScreen& menu) {
     WriteTextScreen(console, colours(), menu.title, menu.introduction);
-    console.Locate(menu.hintRow, kPromptColumn);
-    console.Print(kTopicHint);
+    PrintAt(console, {menu.hintRow, kPromptColumn, kTopicHint});
     FrameScreen();
     console.Locate(menu.boxRow, menu.boxColumn);
     int choice = 0;
@@ -140,8 +129,7 @@ class KespText : public ProgramBase {
 
   void ContinuePrompt() {
     console.ShowCursor(false);
-    console.Locate(PromptRow, kPromptColumn);
-    console.Print(kContinuePrompt);
+    PrintAt(console, {PromptRow, kPromptColumn, kContinuePrompt});
     FrameScreen();
     console.WaitKey();
     console.ClearScreen();
@@ -154,7 +142,7 @@ class KespText : public ProgramBase {
     FrameScreen();
     console.WaitKey();
     chain.ReturnFlag = kFalse;
-    HandOver("KESPMENU");
+    HandOver(programs::KESPMENU);
   }
 
   [[noreturn]] void EndToDos() {
@@ -162,7 +150,7 @@ class KespText : public ProgramBase {
     throw EndOfRun{};
   }
 
-  void FrameScreen() { FRAME(console, 1, 80, 1, 25); }
+  void FrameScreen() { FRAME(console, 1, kScreenColumns, 1, kScreenRows); }
 
   TutorialColours colours() const { return {chain, scheme}; }
 
@@ -178,4 +166,4 @@ class KespText : public ProgramBase {
 
 std::unique_ptr<Program> MakeKespText(Machine& machine) { return std::make_unique<KespText>(machine); }
 
-}  // namespace kesp
+}  // namespace kesp::tutorial

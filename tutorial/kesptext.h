@@ -5,8 +5,8 @@
 
 #include "common/program.h"
 
-namespace kesp {
+namespace kesp::tutorial {
 
 std::unique_ptr<Program> MakeKespText(Machine& machine);
 
-}  // namespace kesp
+}  // namespace kesp::tutorial

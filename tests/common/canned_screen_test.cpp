@@ -47,16 +47,16 @@ TEST_F(CannedScreenTest, FrameWithSeparatorHasNoJunctions) {
 }
 
 TEST_F(CannedScreenTest, HelpRegionRuleLeavesNoGapAroundTheText) {
-  const std::vector<std::string> text = HelpText({"first line", "second"}, 56);
-  const ScreenRegion r = HelpWindowRegion(20, 56, static_cast<int>(text.size()));
+  const TextWindow window = HelpWindowAt(20, 56, {"first line", "second"});
+  const ScreenRegion r = window.frame;
   EXPECT_EQ(r.top, 20);
   EXPECT_EQ(r.bottom, 23);
   EXPECT_EQ(r.right, 77);
   backend.Script({keys::Esc});
-  canned.RunHelpWindow(r, 56, text);
+  canned.RunHelpWindow(window);
   // Seen while shown: reopen and look before the Esc.
   backend.Script({});
-  EXPECT_THROW(canned.RunHelpWindow(r, 56, text), ScriptEnded);
+  EXPECT_THROW(canned.RunHelpWindow(window), ScriptEnded);
   EXPECT_EQ(RowText(console, 21, 21, 56), "  first line" + std::string(44, ' '));
   EXPECT_EQ(RowText(console, 22, 21, 56), "  second" + std::string(48, ' '));
   EXPECT_TRUE(test::AllAttr(console, 21, 21, 56, 112));
@@ -68,13 +68,12 @@ TEST_F(CannedScreenTest, HelpCycleRemovesAndBringsBackTheWindowOverAnUnchangedSc
   canned.ShowScreen(MakeScreenImage({{21, 25, "UNDER THE WINDOW"}}));
   canned.DrawScreenFrame(false);
   const auto before = console.Cells();
-  const std::vector<std::string> text = HelpText({"help"}, 56);
-  const ScreenRegion r = HelpWindowRegion(20, 56, 1);
+  const TextWindow window = HelpWindowAt(20, 56, {"help"});
 
   console.TypeAhead(keys::Up);  // typed ahead: taken by the first wait, removes the window
   // removed -> Esc brings it back; shown -> F1 removes; removed -> x back; shown -> Esc ends
   backend.Script({keys::Esc, keys::F(1), Key::Char('x'), keys::Esc});
-  canned.RunHelpWindow(r, 56, text);
+  canned.RunHelpWindow(window);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(console.Cells(), before);
   EXPECT_EQ(windows.Depth(), 0);

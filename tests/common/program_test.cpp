@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/demonstration_program.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_dir.h"
@@ -56,8 +57,8 @@ class TestDemo : public DemonstrationProgram {
 
  protected:
   std::vector<Demonstration> Demonstrations() override {
-    return {{"EA", [this] { journal_.events.push_back("demo EA depth=" + std::to_string(windows.Depth())); }},
-            {"ED", [this] { journal_.events.push_back("demo ED"); }}};
+    return {{requests::EA, [this] { journal_.events.push_back("demo EA depth=" + std::to_string(windows.Depth())); }},
+            {requests::ED, [this] { journal_.events.push_back("demo ED"); }}};
   }
 
  private:

@@ -1,4 +1,5 @@
 // The Data Base Maintenance screen and its help window.
+#include "screen/text_at.h"
 #include "tests/costdb/costdb_run.h"
 
 namespace kesp::test {
@@ -33,7 +34,7 @@ constexpr TextAt kMaintenanceTexts[] = {
 std::string Inside(int row) {
   std::string inside(78, ' ');
   for (const TextAt& t : kMaintenanceTexts)
-    if (t.row == row) inside.replace(static_cast<std::size_t>(t.col - 2), t.text.size(), t.text);
+    if (t.row == row) inside.replace(static_cast<std::size_t>(t.column - 2), t.text.size(), t.text);
   return inside;
 }
 

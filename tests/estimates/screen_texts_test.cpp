@@ -1,6 +1,6 @@
 // The texts of the eight screens at their rows and columns, their frames and
 // their help windows.
-#include "estimates/estimate_screen.h"
+#include "estimates/screens.h"
 #include "tests/estimates/kespdemo_fixture.h"
 
 namespace kesp::test {
@@ -104,7 +104,7 @@ TEST_F(KespDemoTest, DisplaysShareTheirFigureHeadings) {
   for (const std::string_view code : {"DRS1", "DRS2", "DRS3"}) {
     ShowScreen(code, 0);
     for (const TextAt& h : headings)
-      EXPECT_EQ(Row(h.row, h.col, static_cast<int>(h.text.size())), h.text) << code << " row " << h.row;
+      EXPECT_EQ(Row(h.row, h.column, static_cast<int>(h.text.size())), h.text) << code << " row " << h.row;
     if (code != "DRS1") {  // no item headings
       EXPECT_EQ(Row(1, 1, 44), std::string(44, ' ')) << code;
       EXPECT_EQ(Row(2, 1, 44), std::string(44, ' ')) << code;
@@ -244,11 +244,14 @@ TEST_F(KespDemoTest, HelpWindowsFillTheirFramesWithTheirLines) {
 }
 
 TEST(EstimateScreenTexts, EveryHelpLineFitsItsWindowBesideTheTwoLeadingBlanks) {
+  using namespace estimates;
   for (const auto make : {HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen,
                           DetailDisplayScreen, SubdivisionDisplayScreen, DivisionDisplayScreen, EstimateListScreen}) {
     const EstimateScreen screen = make();
-    for (const std::string_view line : screen.help.lines)
-      EXPECT_LE(static_cast<int>(line.size()) + 2, screen.help.textWidth) << line;
+    for (const std::string& line : screen.help.lines) {
+      EXPECT_TRUE(line.starts_with("  ")) << line;
+      EXPECT_EQ(static_cast<int>(line.size()), screen.help.textWidth) << line;  // nothing beyond the width
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 // Every menu entry that hands over: the request code, MenuId and target
 // program, and the screen images saved on the way.
+#include <variant>
+
+#include "shell/menus.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kesp::test {
@@ -96,6 +99,38 @@ TEST_F(ShellTest, AHandOverToAMissingProgramIsAFinalError) {
   ended.Keys({Enter, Enter, Enter});
   EXPECT_TRUE(ended.Run("KESPMENU"));
   EXPECT_EQ(RowText(ended.console, 23, 1, 80), std::string(80, ' '));
+}
+
+// Every hand-over in the shell's menus reaches a program that serves its
+// request code: the real program, started as the shell starts it, waits for a
+// key on a screen of its own instead of handing straight back.
+TEST(HandOverTargets, EveryMenuHandOverReachesAProgramThatServesItsCode) {
+  TempDir dir;
+  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  int handOvers = 0;
+  for (const shell::ShellMenu& menu : shell::Menus()) {
+    for (const shell::MenuEntry& entry : menu.entries) {
+      const auto* handOver = std::get_if<shell::HandOverTo>(&entry.action);
+      if (handOver == nullptr) continue;
+      ++handOvers;
+      const Request& request = handOver->request;
+      SCOPED_TRACE(std::string(entry.text) + " " + std::string(request.code));
+      // Every program as in the package, each start noted.
+      std::vector<std::string> started;
+      ProgramRegistry registry;
+      for (const auto& [name, factory] : PackagePrograms()) {
+        registry[name] = [&started, name, factory](Machine& m) {
+          started.push_back(name);
+          return factory(m);
+        };
+      }
+      HeadlessRun run(registry);
+      run.machine.chain.RequestCode = std::string(request.code);
+      EXPECT_FALSE(run.Run(request.program, false));  // the key script ran out while it waited
+      EXPECT_EQ(started, std::vector<std::string>{std::string(request.program)});
+    }
+  }
+  EXPECT_EQ(handOvers, 14);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The eleven help windows: rectangle, text width, line count, attributes and
 // first lines; after any key the screen is as it was and the menu that
 // opened the window is offered again on the same entry.
-#include "shell/help_windows.h"
+#include "shell/screens.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kesp::test {
@@ -150,13 +150,17 @@ TEST(HelpWindowTexts, FitTheirWindows) {
   for (int n = 0; n <= static_cast<int>(shell::HelpWindowName::RebuildDataFiles); ++n) {
     const shell::HelpWindow& window = shell::Window(static_cast<shell::HelpWindowName>(n));
     SCOPED_TRACE(n);
-    const ScreenRegion& r = window.rectangle;
-    const std::vector<std::string> lines = shell::HelpLines(window);
+    const ScreenRegion& r = window.window.frame;
+    const int textWidth = window.window.textWidth;
+    const std::vector<std::string>& lines = shell::HelpLines(window);
     EXPECT_EQ(static_cast<int>(lines.size()), r.bottom - r.top - 1);
-    EXPECT_EQ(window.textWidth, r.right - r.left - 1);
-    EXPECT_LE(window.title.blanks + static_cast<int>(window.title.text.size()), window.textWidth);
-    for (const std::string_view text : window.text) EXPECT_LE(2 + static_cast<int>(text.size()), window.textWidth) << text;
-    for (const std::string& line : lines) EXPECT_EQ(static_cast<int>(line.size()), window.textWidth);
+    EXPECT_EQ(textWidth, r.right - r.left - 1);
+    EXPECT_EQ(window.window.textColumn, r.left + 1);
+    EXPECT_LE(window.title.blanks + static_cast<int>(window.title.text.size()), textWidth);
+    // Every line is exactly the text width: none of the text goes beyond it.
+    for (const std::string& line : lines) EXPECT_EQ(static_cast<int>(line.size()), textWidth) << line;
+    for (std::size_t i = window.title.text.empty() ? 0 : 2; i < lines.size(); ++i)
+      EXPECT_TRUE(lines[i].starts_with("  ")) << lines[i];
   }
 }
 

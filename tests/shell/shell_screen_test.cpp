@@ -1,5 +1,6 @@
 // The shell screen of a fresh start: heading, frame, hot-key line, prompt and
 // the main menu box with its highlight.
+#include "shell/menus.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kesp::test {
@@ -56,6 +57,22 @@ TEST_F(FreshScreenTest, MovingKeysAndOtherKeysInTheMainMenu) {
   EXPECT_FALSE(RunShell({keys::Up, Key::Char('7'), keys::F(1), keys::Left, Key::Char('q')}));
   ExpectMenuBox(run.console, kMainMenuBox, 7);
   EXPECT_TRUE(arrivals.empty());
+}
+
+// The menus keep their entries and titles with their blanks: two before each
+// entry, every entry of a menu as long as the others and at least as wide as
+// its box, every title 25 characters.
+TEST(ShellMenuTexts, EntriesAndTitlesKeepTheirBlanks) {
+  for (const shell::ShellMenu& menu : shell::Menus()) {
+    SCOPED_TRACE(std::string(menu.title));
+    EXPECT_EQ(menu.title.size(), 25u);
+    const std::size_t length = menu.entries.front().text.size();
+    EXPECT_GE(length, static_cast<std::size_t>(menu.width));
+    for (const shell::MenuEntry& entry : menu.entries) {
+      EXPECT_EQ(entry.text.size(), length) << entry.text;
+      EXPECT_TRUE(entry.text.starts_with("  ") && entry.text[2] != ' ') << entry.text;
+    }
+  }
 }
 
 }  // namespace

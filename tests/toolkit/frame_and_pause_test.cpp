@@ -59,14 +59,14 @@ TEST_F(ToolkitTest, PauescTakesTypeAheadAndReportsWhichKey) {
   console.TypeAhead(keys::Enter);
   console.Locate(24, 3);
   PauescResult r = PAUESC(screen, colours);
-  EXPECT_EQ(r.ReturnPressed, -1);
-  EXPECT_EQ(r.EscPressed, 0);
+  EXPECT_EQ(r.returnPressed, -1);
+  EXPECT_EQ(r.escPressed, 0);
   EXPECT_EQ(RowText(console, 24, 3, 6), "Pauesc");
 
   backend.Script({keys::Down, keys::Esc});
   r = PAUESC(screen, colours);
-  EXPECT_EQ(r.EscPressed, -1);
-  EXPECT_EQ(r.ReturnPressed, 0);
+  EXPECT_EQ(r.escPressed, -1);
+  EXPECT_EQ(r.returnPressed, 0);
   EXPECT_EQ(console.CurrentAttribute(), 0x1F);
 }
 
@@ -75,7 +75,7 @@ TEST_F(ToolkitTest, ShellPauescFlushesTypeAheadAndWritesLeadingBlank) {
   backend.Script({keys::Esc});
   console.Locate(24, 3);
   const PauescResult r = ShellPAUESC(screen, colours);
-  EXPECT_EQ(r.EscPressed, -1);
+  EXPECT_EQ(r.escPressed, -1);
   EXPECT_EQ(RowText(console, 24, 3, 7), " Pauesc");
 }
 

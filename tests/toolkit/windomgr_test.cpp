@@ -90,6 +90,22 @@ TEST_F(WindomgrTest, EleventhOpenIsRefusedAndTheCountStays) {
   EXPECT_EQ(console.Cells(), original);
 }
 
+TEST_F(WindomgrTest, ALevelOutsideZeroToTenIsRefusedAndTheCountStays) {
+  windows(0, 1, 2, 2, 6, 9, 0x47);
+  const auto oneOpen = console.Cells();
+  for (const int level : {-1, -32768, 11, 255}) {
+    SCOPED_TRACE(level);
+    for (const int action : {1, 0, 2}) {
+      windows(level, action, 10, 10, 14, 20, 0x47);
+      windows(level, action, 0, 0, 0, 0, 0);
+      EXPECT_EQ(windows.Depth(), 1);
+      EXPECT_EQ(console.Cells(), oneOpen);
+    }
+  }
+  windows(0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(console.Cells(), original);
+}
+
 TEST_F(WindomgrTest, ExplicitLevelRaisesTheCount) {
   windows(3, 1, 2, 2, 4, 4, 0);
   EXPECT_EQ(windows.Depth(), 3);

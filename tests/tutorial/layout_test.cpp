@@ -10,7 +10,7 @@
 
 #include "screen/headless_backend.h"
 #include "tests/tutorial/tutorial_run.h"
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/program.h"
 #include "package/programs.h"
 #include "tests/tutorial/tutorial_run.h"
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp {
 namespace {

@@ -1,7 +1,7 @@
 // The pages behind "WHAT'S THIS SYSTEM ALL ABOUT ?": the operating
 // environment, the cost item database, estimating, plan measurement and the
 // larger system.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

@@ -3,35 +3,26 @@
 // some screens highlight, and the help window that explains it.
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "common/canned_screen.h"
 
-namespace kesp {
+namespace kesp::estimates {
 
 enum class ScreenFrame { None, Plain, WithSeparator };
 
 // Written over the picture in the help windows' text attribute: one line
-// from character `start` of `text`, `width` cells from (row, col).
+// from character `start` of `text`, `width` cells from (row, column).
 struct Highlight {
-  int row, col;
+  int row, column;
   std::string text;
   int start, width;
-};
-
-// The help window's text fills the inside of its frame exactly, so its
-// rectangle follows from the left column, the text width and the lines.
-struct HelpWindow {
-  int leftColumn, textWidth;
-  std::vector<std::string_view> lines;  // as written, without the two leading blanks
 };
 
 struct EstimateScreen {
   ScreenImage image;
   ScreenFrame frame;
   std::optional<Highlight> highlight;
-  HelpWindow help;
+  TextWindow help;  // laid out by HelpWindowAt
 };
 
 // Estimate entry.
@@ -46,4 +37,4 @@ EstimateScreen SubdivisionDisplayScreen();
 EstimateScreen DivisionDisplayScreen();
 EstimateScreen EstimateListScreen();
 
-}  // namespace kesp
+}  // namespace kesp::estimates

@@ -1,5 +1,5 @@
 // The prompts at the foot of the tutorial's screens.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

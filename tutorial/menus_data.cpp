@@ -1,6 +1,6 @@
 // The three topic menus: title, introduction, hint row, box and entries, and
 // the pages behind the entries of the two sub-menus.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

@@ -1,8 +1,8 @@
-#include "tutorial/text_page.h"
+#include "tutorial/screens.h"
 
 #include <string>
 
-#include "toolkit/box_characters.h"
+#include "screen/box_characters.h"
 
 namespace kesp::tutorial {
 namespace {
@@ -19,25 +19,23 @@ int InkColour(const TutorialColours& colours, Ink ink) {
   return RoundWhole(colours.console.Foreground);
 }
 
-void Write(Console& console, const TutorialColours& colours, Ink ink, std::string_view text) {
+void SetInk(Console& console, const TutorialColours& colours, Ink ink) {
   console.SetColours(InkColour(colours, ink), RoundWhole(colours.console.Background));
-  console.Print(text);
 }
 
 }  // namespace
 
 void TitleLine(Console& console) {
-  console.Locate(2, 23);
-  console.Print(kDemonstrationHeading);
-  console.Locate(3, 1);
-  console.Print(std::string(box::kTeeRight) + box::HorizontalRun(78) + std::string(box::kTeeLeft));
+  PrintAt(console, {2, 23, kDemonstrationHeading});
+  PrintAt(console, {3, 1, box::kTeeRight + box::HorizontalRun(kScreenColumns - 2) + box::kTeeLeft});
 }
 
 void WriteTextRow(Console& console, const TutorialColours& colours, const TextRow& row) {
   console.Locate(row.row, 1);
   int used = 0;  // the columns written so far
   const auto write = [&](Ink ink, std::string_view text) {
-    Write(console, colours, ink, text);
+    SetInk(console, colours, ink);
+    console.Print(text);
     used += static_cast<int>(text.size());
   };
   const auto blankUpTo = [&](int column) {
@@ -52,12 +50,12 @@ void WriteTextRow(Console& console, const TutorialColours& colours, const TextRo
   SetNormalColours(console, colours.console);
 }
 
-void WriteTextScreen(Console& console, const TutorialColours& colours, const Heading& title,
+void WriteTextScreen(Console& console, const TutorialColours& colours, const TextAt& title,
                      std::span<const TextRow> text) {
   console.ClearScreen();
   TitleLine(console);
-  console.Locate(title.row, title.column);
-  Write(console, colours, Ink::Title, title.text);
+  SetInk(console, colours, Ink::Title);
+  PrintAt(console, title);
   SetNormalColours(console, colours.console);
   for (const TextRow& row : text) WriteTextRow(console, colours, row);
 }

@@ -1,6 +1,6 @@
 // The pages behind "HERE'S WHAT OUR CUSTOMERS SAY": who uses the maker's
 // software, and what some of them say about it.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

@@ -1,5 +1,5 @@
 // The page that leads into the live demonstration, and the two ordering pages.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 

@@ -1,5 +1,5 @@
 // The title screen: the logo, the product's name and the monitor-type choice.
-#include "tutorial/content.h"
+#include "tutorial/screens.h"
 
 namespace kesp::tutorial {
 
@@ -19,10 +19,10 @@ const std::vector<LogoPoint> LogoPoints = {
     {-1, -1},
 };
 
-const Heading kTitleProductLine = {7, 26, " THE TALLYFRAME"};
-const Heading kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
+const TextAt kTitleProductLine = {7, 26, " THE TALLYFRAME            "};
+const TextAt kTitleDemonstrationLine = {9, 26, "      DEMONSTRATION        "};
 
-const std::array<std::string, 3> MonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
+const std::array<std::string, 3> kMonitorEntries = {"", "  COLOR OR EGA  ", "  MONOCHROME    "};
 const ScreenRegion kMonitorWindow = {12, 29, 15, 46};
 
 }  // namespace kesp::tutorial
