@@ -11,8 +11,11 @@ shift 2
 table="$(dirname -- "$0")/prerequisites"
 
 wanted=""
-while read -r package need rest; do
+while read -r package need command rest; do
   case "$package" in '' | '#'*) continue ;; esac
+  # A command that is there already stands for its package, which may have
+  # come from elsewhere than Debian (npm with another vendor's nodejs).
+  if [ -n "$command" ] && command -v "$command" >/dev/null 2>&1; then continue; fi
   for asked in "$@"; do
     if [ "$need" = "$asked" ]; then wanted="$wanted $package"; fi
   done

@@ -35,6 +35,7 @@ struct Machine {
   std::string sudo = "none";  // none, nopasswd, password
   std::string missing = {};
   bool aptFails = false;
+  std::vector<std::string> commands = {};  // further commands on PATH
 };
 
 struct Case {
@@ -58,6 +59,10 @@ class PrerequisitesTest : public testing::Test {
       const fs::path path = bin / standIn.name;
       WriteFile(path.string(), std::string("#!/bin/sh\n") + standIn.script + "\n");
       fs::permissions(path, fs::perms::owner_all);
+    }
+    for (const std::string& name : each.machine.commands) {
+      WriteFile((bin / name).string(), "#!/bin/sh\n");
+      fs::permissions(bin / name, fs::perms::owner_all);
     }
     for (const char* tool : kRealTools) {
       for (const char* folder : {"/usr/bin/", "/bin/"}) {
@@ -115,6 +120,13 @@ TEST_F(PrerequisitesTest, InstallsWhatTheNeedsAskForOrGivesTheLinesToRun) {
        "",
        "",
        {"  apt-get update", "  apt-get install cmake"}},
+      {"a command on PATH stands for its package",
+       {.missing = "npm tmux", .commands = {"npm"}},
+       {"web", "test"},
+       0,
+       "apt-get update\n" + kInstall + "tmux\n",
+       kSaysItInstalls + "tmux\n",
+       {}},
       {"apt-get fails",
        {.missing = "cmake", .aptFails = true},
        {"run"},
