@@ -86,6 +86,9 @@ run-web: web
 	@node tools/serve-site.mjs $(WEB_SITE)
 
 $(WEB_PACKAGES): $(WEB_TESTS)/package.json $(WEB_TESTS)/package-lock.json
+	@node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' || \
+	 { echo "The browser tests need Node.js 20 or later (playwright-core); this is Node.js $$(node --version)."; \
+	   echo "Install a newer Node.js, or leave the browser tests out: make test BROWSER_TESTS="; exit 1; }
 	@mkdir -p $(WEB_BUILD) && cd $(WEB_TESTS) && npm ci --no-audit --no-fund --loglevel=error >$(abspath $(WEB_BUILD))/npm.log
 
 test-sanitized:
