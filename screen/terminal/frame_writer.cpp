@@ -158,6 +158,7 @@ void FrameWriter::Forget() {
 }
 
 TerminalCell FrameWriter::Supported(TerminalCell cell) const {
+  if (colours_ && attributes_ == (kBold | kBlink | kReverse | kUnderline)) return cell;  // the common case
   cell.attributes &= attributes_;
   if (!colours_) cell.foreground = cell.background = kTerminalColour;
   return cell;

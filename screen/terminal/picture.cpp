@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "screen/console.h"
@@ -65,21 +66,57 @@ void SetSentence(const Sentence& sentence, std::size_t width, std::vector<std::s
 Picture::Picture(TerminalSize size, TerminalCell fill)
     : size(size), cells(static_cast<std::size_t>(std::max(size.rows, 0) * std::max(size.columns, 0)), fill) {}
 
-TerminalCell TerminalCellOf(std::uint16_t cell, Palette palette) {
-  const CellStyle style = StyleOf(CellAttr(cell), palette);
-  if (style.invisible) return {};
-  TerminalCell shown{.ch = CellChar(cell)};
+namespace {
+
+// How an attribute byte shows: its rendition, or nothing at all.
+struct Shown {
+  TerminalCell rendition;
+  bool invisible = false;
+};
+
+Shown ShownOf(std::uint8_t attribute, Palette palette) {
+  const CellStyle style = StyleOf(attribute, palette);
+  Shown shown{.invisible = style.invisible};
   if (palette != Palette::kMonochrome) {
-    shown.foreground = static_cast<std::uint8_t>(style.foreground);
-    shown.background = static_cast<std::uint8_t>(style.background);
+    shown.rendition.foreground = static_cast<std::uint8_t>(style.foreground);
+    shown.rendition.background = static_cast<std::uint8_t>(style.background);
   }
-  shown.attributes = static_cast<std::uint8_t>((style.bold ? kBold : 0) | (style.blink ? kBlink : 0) |
-                                               (style.reverse ? kReverse : 0) | (style.underline ? kUnderline : 0));
-  // A blank shows no bold, and no blinking unless it is reversed: left out,
-  // blanks of one colour are one rendition, to erase and to skip.
-  if (shown.ch == ' ') shown.attributes &= static_cast<std::uint8_t>(shown.attributes & kReverse ? ~kBold : ~(kBold | kBlink));
+  shown.rendition.attributes = static_cast<std::uint8_t>((style.bold ? kBold : 0) | (style.blink ? kBlink : 0) |
+                                                         (style.reverse ? kReverse : 0) |
+                                                         (style.underline ? kUnderline : 0));
   return shown;
 }
+
+// The 256 attribute bytes of each palette, worked out once: a frame looks
+// every cell up.
+const std::array<Shown, 256>& ShownAttributes(Palette palette) {
+  static std::array<std::optional<std::array<Shown, 256>>, 3> tables;
+  std::optional<std::array<Shown, 256>>& table = tables[static_cast<std::size_t>(palette)];
+  if (!table) {
+    table.emplace();
+    for (int attribute = 0; attribute < 256; ++attribute) {
+      (*table)[static_cast<std::size_t>(attribute)] = ShownOf(static_cast<std::uint8_t>(attribute), palette);
+    }
+  }
+  return *table;
+}
+
+TerminalCell Showing(std::uint16_t cell, const std::array<Shown, 256>& attributes) {
+  const Shown& shown = attributes[CellAttr(cell)];
+  if (shown.invisible) return {};
+  TerminalCell terminalCell = shown.rendition;
+  terminalCell.ch = CellChar(cell);
+  // A blank shows no bold, and no blinking unless it is reversed: left out,
+  // blanks of one colour are one rendition, to erase and to skip.
+  if (terminalCell.ch == ' ') {
+    terminalCell.attributes &= static_cast<std::uint8_t>(terminalCell.attributes & kReverse ? ~kBold : ~(kBold | kBlink));
+  }
+  return terminalCell;
+}
+
+}  // namespace
+
+TerminalCell TerminalCellOf(std::uint16_t cell, Palette palette) { return Showing(cell, ShownAttributes(palette)); }
 
 bool ScreenFits(TerminalSize size) { return size.rows >= kScreenRows && size.columns >= kScreenColumns; }
 
@@ -93,9 +130,11 @@ Picture ScreenPicture(const Console& console, Palette palette, TerminalSize size
   const int top = (size.rows - kScreenRows) / 2;
   const int left = (size.columns - kScreenColumns) / 2;
   const std::array<Cell, kScreenCells>& cells = console.Cells();
+  const std::array<Shown, 256>& attributes = ShownAttributes(palette);
   for (int row = 0; row < kScreenRows; ++row) {
+    TerminalCell* shown = &picture.At(top + row, left);
     for (int col = 0; col < kScreenColumns; ++col) {
-      picture.At(top + row, left + col) = TerminalCellOf(cells[static_cast<std::size_t>(row * kScreenColumns + col)], palette);
+      shown[col] = Showing(cells[static_cast<std::size_t>(row * kScreenColumns + col)], attributes);
     }
   }
   picture.cursorShown = console.CursorShown();
