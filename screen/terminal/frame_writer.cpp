@@ -108,9 +108,13 @@ std::string LeaveSequence(const TerminalCapabilities& caps, const std::optional<
 }
 
 FrameWriter::FrameWriter(TerminalCapabilities caps, Glyphs glyphs) : caps_(std::move(caps)) {
-  colours_ = !caps_.setaf.empty() && !caps_.setab.empty();
-  attributes_ = static_cast<std::uint8_t>((caps_.bold.empty() ? 0 : kBold) | (caps_.blink.empty() ? 0 : kBlink) |
-                                          (caps_.rev.empty() ? 0 : kReverse) | (caps_.smul.empty() ? 0 : kUnderline));
+  // Without a reset, a rendition once set cannot be taken back: none is set.
+  const bool resets = !caps_.sgr0.empty();
+  colours_ = resets && !caps_.setaf.empty() && !caps_.setab.empty();
+  attributes_ = !resets ? 0
+                        : static_cast<std::uint8_t>((caps_.bold.empty() ? 0 : kBold) | (caps_.blink.empty() ? 0 : kBlink) |
+                                                    (caps_.rev.empty() ? 0 : kReverse) |
+                                                    (caps_.smul.empty() ? 0 : kUnderline));
   const bool haveLineDrawing = glyphs == Glyphs::kLineDrawing && !caps_.smacs.empty();
   for (int ch = 0; ch < 256; ++ch) {
     const auto c = static_cast<std::uint8_t>(ch);
