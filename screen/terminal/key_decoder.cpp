@@ -100,15 +100,17 @@ bool IsPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
 bool IsPrivate(char c) { return c >= 0x3C && c <= 0x3F; }  // < = > ?
 bool IsDigits(std::string_view s) { return s.find_first_not_of("0123456789;") == std::string_view::npos; }
 
-// The number in the `index`th field of "a;b;c" (0 when the field is empty or absent).
+// The number in the `index`th field of "a;b;c" (0 when the field is empty or
+// absent; a number too large for a key stops growing).
 int Field(std::string_view parameters, int index) {
+  constexpr int kLargest = 1000;
   for (; index > 0; --index) {
     const std::size_t semicolon = parameters.find(';');
     if (semicolon == std::string_view::npos) return 0;
     parameters.remove_prefix(semicolon + 1);
   }
   int value = 0;
-  for (const char c : parameters.substr(0, parameters.find(';'))) value = value * 10 + (c - '0');
+  for (const char c : parameters.substr(0, parameters.find(';'))) value = std::min(value * 10 + (c - '0'), kLargest);
   return value;
 }
 int Fields(std::string_view parameters) {

@@ -56,6 +56,7 @@ const std::vector<Case> kWaitOver = {
     // Shift with a cursor key is the plain key; of several modifiers Alt counts, then Ctrl
     {"\x1b[1;2A", {keys::Up}}, {"\x1b[1;2F", {keys::End}}, {"\x1b[5;2~", {kPgUp}}, {"\x1b[1;2Z", {Pc(15)}},
     {"\x1b[1;7A", {Pc(152)}}, {"\x1b[1;6A", {Pc(141)}}, {"\x1b[1;9A", {Pc(152)}},
+    {"\x1b[1;99999999999A", {Pc(152)}},  // a modifier too large for a number still makes a key
     // older terminals' SS3 forms and rxvt's (lower case: Shift on CSI, Ctrl on SS3; finals $ Shift, ^ @ Ctrl)
     {"\x1bO5P", {Pc(94)}}, {"\x1bO2Q", {Pc(85)}}, {"\x1b[a", {keys::Up}}, {"\x1bOd", {Pc(115)}},
     {"\x1bOa", {Pc(141)}}, {"\x1b[2$", {kIns}}, {"\x1b[3^", {Pc(147)}}, {"\x1b[11^", {Pc(94)}},
