@@ -225,7 +225,12 @@ void TerminfoTerminal::Present(const Console& console) {
 
 void TerminfoTerminal::HandleEvents(const Console& console) {
   const int events = terminal_signals::TakeEvents();
-  if (events & terminal_signals::kContinued) Send(writer_->Enter());  // the stop left the program's screen
+  if (events & terminal_signals::kContinued) {
+    // The stop left the program's screen, and gave back the old size where the start-up's request had taken effect.
+    std::string enter = writer_->Enter();
+    if (sizeBefore_ && size_ == requested_) enter += SizeRequest(requested_);
+    Send(enter);
+  }
   if (events & (terminal_signals::kResized | terminal_signals::kContinued)) {
     ReadSize();
     Present(console);

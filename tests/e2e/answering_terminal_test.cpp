@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -61,6 +62,7 @@ class AnsweringTerminal {
 
   void Type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
   void Resize(winsize size) { ioctl(master_, TIOCSWINSZ, &size); }
+  void Signal(int signal) { kill(child_, signal); }
   // What has come since the last call.
   std::string TakeOutput() { return std::exchange(output_, std::string()); }
   int ExitStatus() {
@@ -114,6 +116,27 @@ TEST(AnsweringTerminal, ASmallTerminalIsAskedForRoomOnceAndForItsOldSizeAtTheEnd
   terminal.Type("q");
   ASSERT_TRUE(terminal.ReadUntil("\x1b[8;24;80t"));  // the old size asked for again
   EXPECT_EQ(terminal.TakeOutput().find(kSizeRequest), std::string::npos);  // and the request not repeated
+  EXPECT_EQ(terminal.ExitStatus(), 0);
+}
+
+// Ctrl-Z gives the terminal back as it was, its old size too, and resuming
+// takes it again without leaving the program's screen a second time. (The
+// probe has no job control around it, so it is not stopped: it resumes at once.)
+TEST(AnsweringTerminal, AStopGivesTheOldSizeBackAndResumingAsksAgain) {
+  AnsweringTerminal terminal({24, 80, 0, 0});
+  ASSERT_TRUE(terminal.ReadUntil(kProbeQuery));
+  terminal.Resize({25, 80, 0, 0});
+  terminal.Type("\x1b[?1;2c");
+  ASSERT_TRUE(terminal.ReadUntil("ready"));
+  terminal.TakeOutput();
+  terminal.Signal(SIGTSTP);
+  ASSERT_TRUE(terminal.ReadUntil("ready"));
+  const std::string stopAndResume = terminal.TakeOutput();
+  const std::size_t left = stopAndResume.find("\x1b[?1049l\x1b[23;0;0t\x1b[8;24;80t");
+  const std::size_t back = stopAndResume.find("\x1b[?1049h\x1b[22;0;0t\x1b[?25l" + kSizeRequest);
+  EXPECT_TRUE(left != std::string::npos && back != std::string::npos && left < back) << testing::PrintToString(stopAndResume);
+  EXPECT_EQ(stopAndResume.find("\x1b[?1049l", left + 1), std::string::npos);  // left once
+  terminal.Type("q");
   EXPECT_EQ(terminal.ExitStatus(), 0);
 }
 
