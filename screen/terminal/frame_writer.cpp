@@ -69,6 +69,11 @@ std::size_t RenditionAt(std::string_view text, std::size_t at) {
   return end < text.size() && text[end] == 'm' ? end + 1 - at : 0;
 }
 
+// Whether the terminal's reset holds the switch back from the line-drawing set.
+bool ResetEndsLineDrawing(const TerminalCapabilities& caps) {
+  return !caps.rmacs.empty() && caps.sgr0.find(caps.rmacs) != std::string::npos;
+}
+
 }  // namespace
 
 std::string CombinedRendition(const std::vector<std::string_view>& pieces) {
@@ -99,9 +104,8 @@ std::string SizeRequest(TerminalSize size) {
 }
 
 std::string LeaveSequence(const TerminalCapabilities& caps, const std::optional<TerminalSize>& restoreSize) {
-  const bool resetsCharset = !caps.rmacs.empty() && caps.sgr0.find(caps.rmacs) != std::string::npos;
   std::string bytes = CombinedRendition({caps.sgr0, caps.op});
-  if (!resetsCharset) bytes += caps.rmacs;
+  if (!ResetEndsLineDrawing(caps)) bytes += caps.rmacs;
   bytes += caps.clear + caps.cnorm + caps.rmcup;
   if (restoreSize) bytes += SizeRequest(*restoreSize);
   return bytes;
@@ -135,7 +139,7 @@ FrameWriter::FrameWriter(TerminalCapabilities caps, Glyphs glyphs) : caps_(std::
   // What the reset does to the character set: a reset that holds the switch
   // back to text leaves text, one that is a rendition alone leaves the set as
   // it was, and one with other bytes leaves it unknown.
-  if (!caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos) {
+  if (ResetEndsLineDrawing(caps_)) {
     charsetAfterReset_ = Charset::kText;
   } else if (RenditionAt(caps_.sgr0, 0) != caps_.sgr0.size()) {
     charsetAfterReset_ = Charset::kUnknown;
