@@ -1,4 +1,7 @@
-"""Runs a program in an 80 x 25 pseudo-terminal and records its output with timestamps."""
+"""Runs a program in a pseudo-terminal (80 x 25 unless told) and records its
+output with timestamps. The terminal answers a primary device attributes
+request as a terminal does (and, like tmux 3.3, no DECRQM), and keeps the
+screen the output draws."""
 import fcntl
 import os
 import select
@@ -6,6 +9,11 @@ import signal
 import struct
 import termios
 import time
+
+from vt import Screen
+
+DEVICE_ATTRIBUTES_REQUEST = b"\x1b[c"
+DEVICE_ATTRIBUTES = b"\x1b[?62;22c"
 
 
 class PtySession:
@@ -20,6 +28,8 @@ class PtySession:
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.started = time.monotonic()
         self.total = 0
+        self.screen = Screen(rows, cols)
+        self.tail = b""
 
     def read_until_quiet(self, quiet=0.15, limit=10.0):
         """Reads output until none has come for `quiet` seconds.
@@ -39,6 +49,10 @@ class PtySession:
                 break
             got += len(chunk)
             last = time.monotonic()
+            self.screen.feed(chunk)
+            if DEVICE_ATTRIBUTES_REQUEST in self.tail + chunk:
+                os.write(self.fd, DEVICE_ATTRIBUTES)
+            self.tail = chunk[-2:]
         self.total += got
         return got, last - start
 
@@ -46,6 +60,14 @@ class PtySession:
         """Sends the bytes of one key and measures the output it causes."""
         os.write(self.fd, data)
         return self.read_until_quiet(quiet)
+
+    def writes(self):
+        """The write() calls the program has made so far."""
+        with open(f"/proc/{self.pid}/io") as f:
+            for line in f:
+                if line.startswith("syscw:"):
+                    return int(line.split()[1])
+        return 0
 
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat") as f:

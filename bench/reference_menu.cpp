@@ -1,8 +1,12 @@
 // A plain ncurses program that makes the same screen changes as the shell's
-// main menu: the framed screen with the menu box, a highlight moved by Down,
-// and the general help window opened by 'w' and closed by the next key. The
-// benchmark compares the package's terminal output against this one's. It
-// takes the shell's texts from the shell's own tables, and nothing else.
+// main menu: the framed screen with the menu box and its prompt, a highlight
+// moved by Down, and the general help window opened by 'w' and closed by the
+// next key. The benchmark compares the package's terminal output against this
+// one's. It takes the shell's texts from the shell's own tables, and nothing
+// else, and draws as a careful ncurses program would: the terminal's own
+// colours for its background, so that the reset ncurses sends after every
+// refresh is the shortest.
+#define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 #include <clocale>
@@ -56,8 +60,7 @@ void DrawScreen() {
   Box(stdscr, 0, 0, 24, 79);
   Box(stdscr, 5, 9, 13, 33);
   for (int i = 1; i <= 7; ++i) Entry(i, i == 1);
-  mvaddstr(22, 2, "Use ");
-  addstr(" and Press Enter To Select - <ESC> Returns To Previous Menu");
+  mvaddwstr(22, 2, L"Use \u2191 \u2193 and Press Enter To Select - <ESC> Returns To Previous Menu");
   attrset(COLOR_PAIR(kHighlight));
   const struct { int col; const char* label; } labels[] = {{2, "E=Estimate"}, {14, "D=Display"}, {26, "P=Print"},
       {36, "N=KPD Database"}, {52, "S=Set Up"}, {62, "H=Help"}, {70, "X=Exit"}};
@@ -95,6 +98,7 @@ int main() {
   keypad(stdscr, TRUE);
   curs_set(0);
   start_color();
+  use_default_colors();  // the colour pair of no colour is the terminal's own, as in the package
   init_pair(kNormal, COLORS >= 16 ? 15 : COLOR_WHITE, COLOR_BLUE);
   init_pair(kHighlight, COLOR_BLUE, COLOR_WHITE);
   init_pair(kFrame, COLOR_WHITE, COLOR_RED);

@@ -1,5 +1,11 @@
 """Speed benchmarks of the package in an 80 x 25 pseudo-terminal; prints one table.
 
+Each change on screen is measured in bytes, write() calls and milliseconds
+from the key to the last byte, beside a plain ncurses program making the same
+change (run alternately with the package, so that both see the same machine)
+and beside the least the change can cost (reckoned from the two screens:
+absolute positioning, combined renditions, every character's UTF-8 bytes).
+
 Usage: python3 bench/run.py BUILD_DIR
 """
 import os
@@ -12,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ptyterm import PtySession  # noqa: E402
+from vt import least_bytes  # noqa: E402
 
 DOWN = b"\x1bOB"  # what xterm sends for Down in keypad mode; both forms are decoded
 ENTER = b"\r"
@@ -25,28 +32,40 @@ def workdir(root):
     return path
 
 
+class Change:
+    """What one key cost: bytes, write() calls, milliseconds, and the least it could cost."""
+
+    def __init__(self, nbytes, writes, seconds, least):
+        self.bytes, self.writes, self.ms, self.least = nbytes, writes, seconds * 1000, least
+
+
 def start(argv, cwd):
     session = PtySession(argv, cwd, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
-    return session, session.read_until_quiet(quiet=0.3)
+    got, last = session.read_until_quiet(quiet=0.3)
+    return session, Change(got, session.writes(), last, None)
 
 
-def median(values):
-    return statistics.median(values) if values else float("nan")
+def press(session, key, quiet=0.15):
+    before = session.screen.snapshot()
+    writes = session.writes()
+    got, last = session.key(key, quiet)
+    return Change(got, session.writes() - writes, last, least_bytes(before, session.screen.snapshot()))
 
 
-def highlight_and_help(argv, cwd, open_keys, close_key):
-    """Bytes and time of a highlight move, and of a help window's open and close."""
-    session, _ = start(argv, cwd)
-    moves = [session.key(DOWN) for _ in range(ROUNDS)]
+def highlight_and_help(argv, cwd, open_key, close_key):
+    """The first frame, a highlight move, and a help window's open and close,
+    with the program's peak memory after them."""
+    session, first = start(argv, cwd)
+    changes = {"first": [first], "move": [press(session, DOWN) for _ in range(ROUNDS)], "open": [], "close": []}
     # back on entry 6 of 7 before the window
     for _ in range((6 - (1 + ROUNDS)) % 7):
-        session.key(DOWN)
-    opens, closes = [], []
+        press(session, DOWN)
     for _ in range(ROUNDS):
-        opens.append(session.key(open_keys))
-        closes.append(session.key(close_key))
+        changes["open"].append(press(session, open_key))
+        changes["close"].append(press(session, close_key))
+    memory = session.peak_memory_kib()
     session.close()
-    return moves, opens, closes
+    return changes, memory
 
 
 def tour(root, bin_dir):
@@ -74,64 +93,81 @@ def tour(root, bin_dir):
     return (written, wall * 1000) if result.returncode == 0 else None
 
 
-def row(table, name, samples):
-    table.append((name, median([b for b, _ in samples]), median([t for _, t in samples]) * 1000))
+def median(changes, field):
+    values = [getattr(c, field) for c in changes if getattr(c, field) is not None]
+    return statistics.median(values) if values else None
+
+
+def cell(value, digits=0):
+    return "-" if value is None else f"{value:.{digits}f}"
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     bin_dir = os.path.join(os.path.abspath(build), "bin")
+    reference = os.path.join(bin_dir, "bench_reference_menu")
     cwd = workdir(root)
-    table = []
-    ratios = []
 
     # Alternate the package and the reference so that both see the same machine.
-    ours = {"move": [], "open": [], "close": []}
-    ref = {"move": [], "open": [], "close": []}
+    ours = {"first": [], "move": [], "open": [], "close": []}
+    ref = {"first": [], "move": [], "open": [], "close": []}
+    memory = {"ours": 0, "ref": 0}
     for _ in range(2):
-        m, o, c = highlight_and_help([os.path.join(bin_dir, "kespmenu")], cwd, ENTER, b" ")
-        ours["move"] += m; ours["open"] += o; ours["close"] += c
-        m, o, c = highlight_and_help([os.path.join(bin_dir, "bench_reference_menu")], cwd, b"w", b" ")
-        ref["move"] += m; ref["open"] += o; ref["close"] += c
-    for what in ("move", "open", "close"):
-        label = {"move": "highlight move", "open": "help window open", "close": "help window close"}[what]
-        row(table, f"{label} (package)", ours[what])
-        row(table, f"{label} (plain ncurses)", ref[what])
-        ratios.append((label, median([b for b, _ in ours[what]]) / max(1, median([b for b, _ in ref[what]]))))
+        changes, peak = highlight_and_help([os.path.join(bin_dir, "kespmenu")], cwd, ENTER, b" ")
+        for what in ours:
+            ours[what] += changes[what]
+        memory["ours"] = max(memory["ours"], peak)
+        if os.path.exists(reference):
+            changes, peak = highlight_and_help([reference], cwd, b"w", b" ")
+            for what in ref:
+                ref[what] += changes[what]
+            memory["ref"] = max(memory["ref"], peak)
 
-    # A sub-menu, and a hand-over to a demonstration program and back.
-    session, _ = start([os.path.join(bin_dir, "kespmenu")], cwd)
-    row(table, "sub-menu opening", [session.key(ENTER)])
-    row(table, "hand-over to KESPDEMO", [session.key(ENTER, quiet=0.3)])
-    for _ in range(3):
-        session.key(ESC, quiet=0.3)
-    row(table, "hand-back to KESPMENU", [session.key(ESC, quiet=0.3)])
+    rows = []  # (measure, package bytes, reference bytes, least bytes, package writes, reference writes, package ms, reference ms)
+    labels = {"move": "highlight move", "open": "help window open", "close": "help window close",
+              "first": "first frame of kespmenu"}
+    for what in ("move", "open", "close", "first"):
+        rows.append((labels[what], median(ours[what], "bytes"), median(ref[what], "bytes"), median(ours[what], "least"),
+                     median(ours[what], "writes"), median(ref[what], "writes"),
+                     median(ours[what], "ms"), median(ref[what], "ms")))
+
+    # The tutorial's first frame, a sub-menu, and a hand-over to a demonstration program and back.
+    session, first = start([os.path.join(bin_dir, "kesptext")], cwd)
     session.close()
+    rows.append(("first frame of kesptext", first.bytes, None, None, first.writes, None, first.ms, None))
+    session, _ = start([os.path.join(bin_dir, "kespmenu")], cwd)
+    steps = [("sub-menu opening", press(session, ENTER)), ("hand-over to KESPDEMO", press(session, ENTER, quiet=0.3))]
+    for _ in range(3):
+        press(session, ESC, quiet=0.3)
+    steps.append(("hand-back to KESPMENU", press(session, ESC, quiet=0.3)))
+    session.close()
+    for name, change in steps:
+        rows.append((name, change.bytes, None, change.least, change.writes, None, change.ms, None))
 
     # Start-up and idle.
     t0 = time.monotonic()
     session = PtySession([os.path.join(bin_dir, "kesptext")], cwd)
-    got, last = session.read_until_quiet(quiet=0.3)
-    table.append(("start-up to first screen", got, (time.monotonic() - t0 - 0.3) * 1000))
+    session.read_until_quiet(quiet=0.3)
+    startup = (time.monotonic() - t0 - 0.3) * 1000
     cpu0 = session.cpu_seconds()
     time.sleep(2.0)
     idle = session.cpu_seconds() - cpu0
-    memory = session.peak_memory_kib()
     session.close()
     shutil.rmtree(cwd, ignore_errors=True)
-
     whole_tour = tour(root, bin_dir)
-    if whole_tour is not None:
-        table.append(("whole tour in tmux (total bytes, wall ms)", *whole_tour))
 
-    print(f"{'measure':40} {'bytes':>8} {'ms':>9}")
-    for name, nbytes, ms in table:
-        print(f"{name:40} {nbytes:8.0f} {ms:9.2f}")
-    for label, ratio in ratios:
-        print(f"{'bytes ratio, ' + label:40} {ratio:8.2f}")
-    print(f"{'peak memory at start-up (KiB)':40} {memory:8d}")
+    print(f"{'bytes, write() calls and ms per change':40} {'package':>8} {'ncurses':>8} {'least':>8}"
+          f" {'writes':>7} {'ncurses':>8} {'ms':>7} {'ncurses':>8}")
+    for name, nbytes, rbytes, least, writes, rwrites, ms, rms in rows:
+        print(f"{name:40} {cell(nbytes):>8} {cell(rbytes):>8} {cell(least):>8}"
+              f" {cell(writes):>7} {cell(rwrites):>8} {cell(ms, 2):>7} {cell(rms, 2):>8}")
+    print(f"{'peak memory of kespmenu (KiB)':40} {memory['ours']:8d} {memory['ref']:8d}")
+    print(f"{'start-up of kesptext to first screen (ms)':40} {startup:8.2f}")
     print(f"{'CPU while idle for 2 s (s)':40} {idle:8.3f}")
+    if whole_tour is not None:
+        print(f"{'whole tour in tmux (bytes, wall ms)':40} {whole_tour[0]:8d} {'':8} {'':8} {'':7} {'':8}"
+              f" {whole_tour[1]:7.0f}")
 
 
 if __name__ == "__main__":

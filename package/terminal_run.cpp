@@ -2,20 +2,29 @@
 
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "package/configured_printer.h"
 #include "package/programs.h"
 #include "screen/terminal/terminal_backend.h"
+#include "screen/terminal/terminal_gone.h"
 
 namespace kesp {
+namespace {
+
+// One line on standard error, "name: text" (without iostreams, which would
+// cost the programs a good part of their memory).
+void Say(const std::string& name, std::string_view text) {
+  std::fputs((name + ": " + std::string(text) + "\n").c_str(), stderr);
+}
+
+}  // namespace
 
 int RunInTerminal(std::string_view executable, std::string_view first) {
   const std::string name(executable.substr(executable.find_last_of('/') + 1));
   if (!PackagePrograms().contains(first)) {
-    std::cerr << name << ": " << first << " is not part of this build\n";
+    Say(name, std::string(first) + " is not part of this build");
     return 1;
   }
   std::string whyNot;
@@ -25,7 +34,7 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   {
     std::unique_ptr<TerminalBackend> terminal = OpenTerminal(whyNot);
     if (!terminal) {
-      std::cerr << name << ": " << whyNot << '\n';
+      Say(name, whyNot);
       return 2;
     }
     Console console(*terminal);
@@ -41,11 +50,11 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
     }
   }  // the terminal is restored here, before any message is printed
   if (!failure.empty()) {
-    std::cerr << name << ": " << failure << '\n';
+    Say(name, failure);
     failed = true;
   }
   const PrinterEndReport printing = printer->FinishRun();
-  for (const std::string& notice : printing.notices) std::fputs((name + ": " + notice + "\n").c_str(), stderr);
+  for (const std::string& notice : printing.notices) Say(name, notice);
   return failed || printing.failed ? 1 : 0;
 }
 

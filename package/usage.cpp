@@ -27,14 +27,19 @@ constexpr std::array<Entry, 2> kOptions = {{
     {"--version", "write the version on standard output and end"},
 }};
 
-constexpr std::array<Entry, 9> kKeys = {{
+constexpr std::array<Entry, 13> kKeys = {{
     {"Up, Down, Left, Right", "the arrow keys"},
     {"Home, End, PgUp, PgDn, Insert, Delete", "the same keys"},
-    {"F1 to F10", "F1 to F10"},
+    {"F1 to F12", "F1 to F12"},
+    {"Shift, Ctrl or Alt with F1 to F12", "the same keys with Shift, Ctrl or Alt"},
+    {"Ctrl or Alt with an arrow, Home, End, PgUp, PgDn, Insert or Delete",
+     "the same keys with Ctrl or Alt (with Shift, the plain key)"},
     {"Alt+letter (or Esc then the letter quickly)", "Alt+letter"},
+    {"Alt with a digit, minus or equals", "the same keys with Alt"},
     {"Enter", "Return"},
     {"Esc (alone)", "Esc"},
-    {"Backspace, Tab", "Backspace, Tab"},
+    {"Backspace, Tab, Shift+Tab", "Backspace, Tab, Shift+Tab"},
+    {"Ctrl with a letter, Ctrl-\\, Ctrl-S, Ctrl-Q", "the PC's control characters (Ctrl-\\ is 28: it does not quit)"},
     {"Ctrl-C", "ends the run at once, terminal restored"},
     {"Ctrl-Z", "suspends; the screen comes back whole"},
 }};
@@ -44,9 +49,10 @@ constexpr std::array<std::string_view, 1> kKeysText = {
 
 constexpr std::array<Entry, 4> kExitStatuses = {{
     {"0", "a normal end"},
-    {"1", "a run ended by the error handler, after its message, or an unexpected failure"},
+    {"1", "a run ended by the error handler's final \"System Error\" line, an unexpected failure, or printing "
+          "left undone (the lines are kept in UNPRINTED.TXT)"},
     {"2", "no terminal on standard input and output, or a bad command line (anything but --help or --version)"},
-    {"128+n", "ended by signal n"},
+    {"128+n", "ended by signal n (130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up)"},
 }};
 
 constexpr std::array<Entry, 4> kSettings = {{

@@ -90,6 +90,8 @@ void Console::ClearScreen() {
 void Console::Bell() { backend_.Bell(); }
 
 Key Console::WaitKey() {
+  // No frame while keys wait: under key repeat the screen never falls behind.
+  if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
   if (queue_.empty()) {
     backend_.Present(*this);
     backend_.WaitForKeys(*this, queue_);

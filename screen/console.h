@@ -69,8 +69,8 @@ class Console {
   void Bell();
 
   // --- keyboard -----------------------------------------------------------
-  // Blocks until a key is available and takes it (the screen is brought up
-  // to date first).
+  // Blocks until a key is available and takes it. The screen is brought up
+  // to date before the wait blocks, not while keys are waiting already.
   Key WaitKey();
   // Takes a key that has already arrived, if any.
   std::optional<Key> ReadKey();

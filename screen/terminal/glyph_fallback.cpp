@@ -33,6 +33,12 @@ constexpr std::string_view kAsciiHigh =
     "+++++++++++#####"
     "aBGpSsutFTOd8fen"
     "=+><()/~o..vn2# ";
+// The line-drawing letters and their ASCII stand-ins: corners and junctions
+// '+', lines '-' and '|', the symbols a look-alike.
+constexpr std::string_view kLineDrawingLetters = "jklmntuvwqxoprs`afg~,+.-h0yz{|}i";
+constexpr std::string_view kLineDrawingAscii = "+++++++++-|----+:'#o<>v^##<>*!f#";
+static_assert(kLineDrawingLetters.size() == kLineDrawingAscii.size());
+
 static_assert(kBoxLetters.size() == 0xDA - kFirstBox + 1 && kAsciiLow.size() == 32 && kAsciiHigh.size() == 128);
 
 }  // namespace
@@ -44,6 +50,11 @@ GlyphFallback FallbackOf(std::uint8_t ch) {
     if (symbol.ch == ch) return {true, symbol.letter};
   }
   return {false, ch < 32 ? kAsciiLow[ch] : ch == 127 ? '^' : kAsciiHigh[ch - 128]};
+}
+
+char AsciiOfLineDrawing(char letter) {
+  const std::size_t at = kLineDrawingLetters.find(letter);
+  return at < kLineDrawingAscii.size() ? kLineDrawingAscii[at] : '+';
 }
 
 }  // namespace kesp

@@ -11,4 +11,8 @@ struct GlyphFallback {
 
 GlyphFallback FallbackOf(std::uint8_t ch);
 
+// The plain ASCII stand-in for a letter of the line-drawing set, for a
+// terminal whose set lacks it.
+char AsciiOfLineDrawing(char letter);
+
 }  // namespace kesp

@@ -1,6 +1,8 @@
 #include "screen/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "screen/cp437.h"
 
@@ -9,31 +11,76 @@ namespace {
 
 constexpr char kEscByte = '\x1b';
 // A sequence with more parameter bytes than this is no key: it is dropped
-// rather than waited for.
-constexpr std::size_t kLongestSequence = 32;
+// rather than waited for. It is long enough for a terminal's longest report.
+constexpr std::size_t kLongestSequence = 64;
+
+// The PC codes of a key alone and with Shift, Ctrl or Alt held, as the PC's
+// enhanced keyboard gives them; Shift with a cursor key is the plain key.
+struct PcKey {
+  std::uint8_t plain, shift, ctrl, alt;
+};
+constexpr PcKey kUp{72, 72, 141, 152};
+constexpr PcKey kDown{80, 80, 145, 160};
+constexpr PcKey kLeft{75, 75, 115, 155};
+constexpr PcKey kRight{77, 77, 116, 157};
+constexpr PcKey kHome{71, 71, 119, 151};
+constexpr PcKey kEnd{79, 79, 117, 159};
+constexpr PcKey kPgUp{73, 73, 132, 153};
+constexpr PcKey kPgDn{81, 81, 118, 161};
+constexpr PcKey kIns{82, 82, 146, 162};
+constexpr PcKey kDel{83, 83, 147, 163};
+constexpr PcKey kShiftTab{15, 15, 15, 15};
+// F1-F10 are 59-68, with Shift 84-93, Ctrl 94-103, Alt 104-113; F11 and F12
+// are 133/134, with Shift 135/136, Ctrl 137/138, Alt 139/140.
+constexpr PcKey F(int n) {
+  const auto code = [n](int low, int high) { return static_cast<std::uint8_t>(n <= 10 ? low + n : high + n); };
+  return {code(58, 122), code(83, 124), code(93, 126), code(103, 128)};
+}
+
+enum class Modifier { kNone, kShift, kCtrl, kAlt };
+
+Key Extended(const PcKey& key, Modifier modifier) {
+  switch (modifier) {
+    case Modifier::kShift:
+      return Key::Extended(key.shift);
+    case Modifier::kCtrl:
+      return Key::Extended(key.ctrl);
+    case Modifier::kAlt:
+      return Key::Extended(key.alt);
+    case Modifier::kNone:
+      break;
+  }
+  return Key::Extended(key.plain);
+}
 
 // Every CSI (Esc [) and SS3 (Esc O) key sequence is normalised to a short
 // form: its final byte, preceded for the numbered forms (final ~, or rxvt's
-// $ ^ @) by the number, and "[" plus the letter for the linux console's
-// Esc [ [ A. Modifiers (Shift, Alt, Ctrl) are ignored: Ctrl+Up is Up.
+// $ ^ @) by the number, "[" plus the letter for the linux console's
+// Esc [ [ A, and the introducer plus the letter for rxvt's lower-case forms
+// (Esc [ a is Shift+Up, Esc O a Ctrl+Up). Modifiers come apart from the form.
 struct Form {
   std::string_view name;
-  Key key;
+  PcKey key;
+  Modifier implied = Modifier::kNone;
 };
 constexpr Form kForms[] = {
-    {"A", keys::Up},   {"B", keys::Down},  {"C", keys::Right}, {"D", keys::Left},
-    {"H", keys::Home}, {"F", keys::End},
-    {"a", keys::Up},   {"b", keys::Down},  {"c", keys::Right}, {"d", keys::Left},  // rxvt
-    {"P", keys::F(1)}, {"Q", keys::F(2)},  {"R", keys::F(3)},  {"S", keys::F(4)},
-    {"1~", keys::Home}, {"2~", Key::Extended(keys::kIns)}, {"3~", Key::Extended(keys::kDel)},
-    {"4~", keys::End}, {"5~", Key::Extended(keys::kPgUp)}, {"6~", Key::Extended(keys::kPgDn)},
-    {"7~", keys::Home}, {"8~", keys::End},  // rxvt
-    {"11~", keys::F(1)}, {"12~", keys::F(2)}, {"13~", keys::F(3)}, {"14~", keys::F(4)},
-    {"15~", keys::F(5)}, {"17~", keys::F(6)}, {"18~", keys::F(7)}, {"19~", keys::F(8)},
-    {"20~", keys::F(9)}, {"21~", keys::F(10)},
-    {"[A", keys::F(1)}, {"[B", keys::F(2)}, {"[C", keys::F(3)}, {"[D", keys::F(4)},
-    {"[E", keys::F(5)},  // linux console
+    {"A", kUp}, {"B", kDown}, {"C", kRight}, {"D", kLeft}, {"H", kHome}, {"F", kEnd}, {"Z", kShiftTab},
+    {"P", F(1)}, {"Q", F(2)}, {"R", F(3)}, {"S", F(4)},
+    {"[a", kUp, Modifier::kShift}, {"[b", kDown, Modifier::kShift},  // rxvt
+    {"[c", kRight, Modifier::kShift}, {"[d", kLeft, Modifier::kShift},
+    {"Oa", kUp, Modifier::kCtrl}, {"Ob", kDown, Modifier::kCtrl},
+    {"Oc", kRight, Modifier::kCtrl}, {"Od", kLeft, Modifier::kCtrl},
+    {"1~", kHome}, {"2~", kIns}, {"3~", kDel}, {"4~", kEnd}, {"5~", kPgUp}, {"6~", kPgDn},
+    {"7~", kHome}, {"8~", kEnd},  // rxvt
+    {"11~", F(1)}, {"12~", F(2)}, {"13~", F(3)}, {"14~", F(4)}, {"15~", F(5)},
+    {"17~", F(6)}, {"18~", F(7)}, {"19~", F(8)}, {"20~", F(9)}, {"21~", F(10)},
+    {"23~", F(11)}, {"24~", F(12)},
+    {"[A", F(1)}, {"[B", F(2)}, {"[C", F(3)}, {"[D", F(4)}, {"[E", F(5)},  // linux console
 };
+
+// Alt with a digit, minus or equals: the PC codes 120-131.
+constexpr std::string_view kAltDigitRow = "1234567890-=";
+constexpr std::uint8_t kAltOne = 120;
 
 // What one step of decoding found at the front of the bytes.
 struct Step {
@@ -47,39 +94,103 @@ constexpr Step Unfinished() { return {Step::kUnfinished, 0, {}}; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsParameter(char c) { return c >= 0x30 && c <= 0x3F; }
-bool IsFinal(char c) { return c >= 0x20 && c <= 0x7E; }
+bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
+bool IsFinal(char c) { return c >= 0x40 && c <= 0x7E; }
+bool IsPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
+bool IsPrivate(char c) { return c >= 0x3C && c <= 0x3F; }  // < = > ?
 bool IsDigits(std::string_view s) { return s.find_first_not_of("0123456789;") == std::string_view::npos; }
 
-Step Lookup(std::string_view name, std::size_t length) {
+// The number in the `index`th field of "a;b;c" (0 when the field is empty or
+// absent; a number too large for a key stops growing).
+int Field(std::string_view parameters, int index) {
+  constexpr int kLargest = 1000;
+  for (; index > 0; --index) {
+    const std::size_t semicolon = parameters.find(';');
+    if (semicolon == std::string_view::npos) return 0;
+    parameters.remove_prefix(semicolon + 1);
+  }
+  int value = 0;
+  for (const char c : parameters.substr(0, parameters.find(';'))) value = std::min(value * 10 + (c - '0'), kLargest);
+  return value;
+}
+int Fields(std::string_view parameters) {
+  return parameters.empty() ? 0 : 1 + static_cast<int>(std::count(parameters.begin(), parameters.end(), ';'));
+}
+
+// xterm's modifier parameter: 1 plus the bits Shift 1, Alt 2, Ctrl 4, Meta 8.
+// Where several are held, Alt counts before Ctrl and Ctrl before Shift.
+Modifier FromParameter(int value) {
+  const int bits = value - 1;
+  if (bits <= 0) return Modifier::kNone;
+  if (bits & (2 | 8)) return Modifier::kAlt;
+  if (bits & 4) return Modifier::kCtrl;
+  return (bits & 1) ? Modifier::kShift : Modifier::kNone;
+}
+
+// rxvt marks a modified numbered key by its final byte instead.
+Modifier FromFinal(char final) {
+  switch (final) {
+    case '$':
+      return Modifier::kShift;
+    case '^':
+    case '@':
+      return Modifier::kCtrl;
+    default:
+      return Modifier::kNone;
+  }
+}
+
+Step Lookup(std::string_view name, Modifier modifier, std::size_t length) {
   for (const Form& form : kForms) {
-    if (form.name == name) return Emit(form.key, length);
+    if (form.name == name) return Emit(Extended(form.key, modifier == Modifier::kNone ? form.implied : modifier), length);
   }
   return Drop(length);
 }
 
-// The short form of a complete sequence with these parameters and final byte.
-std::string Normalise(std::string_view parameters, char final) {
-  if (final == '~' || final == '$' || final == '^' || final == '@') {
-    return std::string(parameters.substr(0, parameters.find(';'))) + '~';
+// The key of a complete sequence with this introducer ('[' or 'O'), parameters and final byte.
+Step Complete(char introducer, std::string_view parameters, char final, std::size_t length) {
+  const bool numbered = final == '~' || final == '$' || final == '^' || final == '@';
+  if (numbered) {
+    const Modifier modifier = final == '~' ? FromParameter(Field(parameters, 1)) : FromFinal(final);
+    return Lookup(std::string(parameters.substr(0, parameters.find(';'))) + '~', modifier, length);
   }
-  return std::string(1, final);
+  // Esc [ 1 ; 5 A, and Esc O 5 A from older terminals.
+  const int fields = Fields(parameters);
+  const int modifierField = fields >= 2 ? fields - 1 : introducer == 'O' && fields == 1 ? 0 : -1;
+  const Modifier modifier = modifierField < 0 ? Modifier::kNone : FromParameter(Field(parameters, modifierField));
+  const std::string name = final >= 'a' && final <= 'd' ? std::string{introducer, final} : std::string(1, final);
+  return Lookup(name, modifier, length);
+}
+
+// Esc [ ? ... and the like: a terminal's report, never a key. Parameters,
+// then intermediate bytes, then the final byte, all dropped.
+Step PrivateSequence(std::string_view s) {
+  std::size_t end = 2;
+  while (end < s.size() && (IsParameter(s[end]) || IsIntermediate(s[end]))) {
+    if (++end > kLongestSequence) return Drop(end);
+  }
+  if (end == s.size()) return Unfinished();
+  return Drop(IsFinal(s[end]) ? end + 1 : end);  // broken off; the byte after it is a key of its own
 }
 
 // Esc [ ... or Esc O ...: the sequence up to its final byte.
 Step ControlSequence(std::string_view s) {
   if (s[1] == '[' && s.size() > 2 && s[2] == '[') {  // Esc [ [ letter
     if (s.size() < 4) return Unfinished();
-    return Lookup(std::string{'[', s[3]}, 4);
+    return Lookup(std::string{'[', s[3]}, Modifier::kNone, 4);
   }
+  if (s.size() > 2 && IsPrivate(s[2])) return PrivateSequence(s);
   std::size_t end = 2;
   while (end < s.size() && IsParameter(s[end])) {
     if (++end > kLongestSequence) return Drop(end);
   }
   if (end == s.size()) return Unfinished();
-  if (!IsFinal(s[end])) return Drop(end);  // broken off; the byte after it is a key of its own
+  const char final = s[end];
+  if (IsIntermediate(final) && final != '$') return PrivateSequence(s);  // no key has intermediate bytes
+  if (!IsPrintable(final)) return Drop(end);  // broken off; the byte after it is a key of its own
   const std::string_view parameters = s.substr(2, end - 2);
-  if (!IsDigits(parameters)) return Drop(end + 1);  // a private form, such as a terminal's report
-  return Lookup(Normalise(parameters, s[end]), end + 1);
+  if (!IsDigits(parameters)) return Drop(end + 1);
+  return Complete(s[1], parameters, final, end + 1);
 }
 
 // The longest key string of the terminal that `s` begins with; unfinished
@@ -113,8 +224,11 @@ Step BuiltInEscape(std::string_view s) {
   const char next = s[1];
   if (next == '[' || next == 'O') return ControlSequence(s);
   if (IsLetter(next)) return Emit(Key::Extended(AltScanCode(next)), 2);
-  if (IsFinal(next)) return Drop(2);  // Alt with a key that has no Alt code in use
-  return Emit(keys::Esc, 1);          // Esc, then a control key or a second Esc
+  if (const std::size_t digit = kAltDigitRow.find(next); digit != std::string_view::npos) {
+    return Emit(Key::Extended(static_cast<std::uint8_t>(kAltOne + digit)), 2);
+  }
+  if (IsPrintable(next)) return Drop(2);  // Alt with a key that has no Alt code in use
+  return Emit(keys::Esc, 1);              // Esc, then a control key or a second Esc
 }
 
 // `s` begins with Esc.

@@ -28,8 +28,9 @@ struct DecodedKeys {
 // part of a UTF-8 character at the end is left unconsumed until `escWaitOver`;
 // then everything is consumed: a lone Esc is the Esc key and an unfinished
 // sequence is dropped. Entries of `extra` that begin with Esc are tried before
-// the built-in forms. Unknown sequences and characters without a code page 437
-// glyph are consumed and dropped.
+// the built-in forms. Modified cursor and function keys give the PC's extended
+// codes for them. Unknown sequences, the terminal's reports (Esc [ ? ...) and
+// characters without a code page 437 glyph are consumed and dropped.
 DecodedKeys DecodeKeys(std::string_view pending, bool escWaitOver, const KeyTable& extra = {});
 
 }  // namespace kesp

@@ -4,10 +4,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 
-#include "screen/terminal/terminal_backend.h"
+#include "screen/terminal/terminal_gone.h"
 
 namespace kesp {
+
+std::chrono::milliseconds EscWait(const char* escdelay) {
+  constexpr std::chrono::milliseconds kDefault{25};
+  if (escdelay == nullptr || *escdelay == '\0') return kDefault;
+  const char* end = escdelay + std::strlen(escdelay);
+  int milliseconds = 0;
+  const auto [stop, error] = std::from_chars(escdelay, end, milliseconds);
+  if (error != std::errc() || stop != end || milliseconds < 0) return kDefault;
+  return std::chrono::milliseconds(milliseconds);
+}
 
 void KeyReader::Read() {
   char buffer[4096];
@@ -22,7 +34,7 @@ void KeyReader::Read() {
 }
 
 std::vector<Key> KeyReader::Take() {
-  const bool waitOver = Clock::now() - lastArrival_ >= kEscWait;
+  const bool waitOver = Clock::now() - lastArrival_ >= escWait_;
   DecodedKeys decoded = DecodeKeys(pending_, waitOver, terminalKeys_);
   pending_.erase(0, decoded.consumed);
   return std::move(decoded.keys);
@@ -30,7 +42,7 @@ std::vector<Key> KeyReader::Take() {
 
 int KeyReader::PollTimeout() const {
   if (pending_.empty()) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastArrival_ + kEscWait - Clock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastArrival_ + escWait_ - Clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 

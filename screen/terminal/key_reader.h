@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "screen/terminal/key_decoder.h"
+#include "screen/terminal/startup_probe.h"
 
 namespace kesp {
 
+// The wait after an Esc that ESCDELAY names in milliseconds, as ncurses
+// reads it; 25 ms when it is unset or not a number.
+std::chrono::milliseconds EscWait(const char* escdelay);
+
 class KeyReader {
  public:
-  KeyReader(int fd, KeyTable terminalKeys) : fd_(fd), terminalKeys_(std::move(terminalKeys)) {}
+  KeyReader(int fd, KeyTable terminalKeys, std::chrono::milliseconds escWait)
+      : fd_(fd), terminalKeys_(std::move(terminalKeys)), escWait_(escWait) {}
 
   int Fd() const { return fd_; }
 
@@ -21,8 +27,11 @@ class KeyReader {
   void Read();
 
   // The keys the bytes so far make; an unfinished one waits for more bytes,
-  // or for the short Esc wait to pass.
+  // or for the Esc wait to pass.
   std::vector<Key> Take();
+
+  // Takes the answers to the start-up probe out of the bytes read so far.
+  ProbeReplies TakeProbeReplies() { return kesp::TakeProbeReplies(pending_); }
 
   // How long a poll may sleep: -1 when no bytes wait, else the milliseconds
   // until the Esc wait is over.
@@ -30,10 +39,10 @@ class KeyReader {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds kEscWait{25};
 
   int fd_;
   KeyTable terminalKeys_;
+  std::chrono::milliseconds escWait_;
   std::string pending_;
   Clock::time_point lastArrival_{};
 };

@@ -14,8 +14,9 @@
 namespace kesp::terminal_signals {
 namespace {
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kEndSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// SIGPIPE is ignored: a write to a reader that has gone is an error return.
+constexpr int kHandled[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
 constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
 
 // Read by the handlers; written only while the handled signals are blocked.
@@ -34,21 +35,6 @@ struct State {
   std::terminate_handler previousTerminate = nullptr;
 };
 State state;
-
-// Blocks the handled signals for the life of the object.
-class HandledSignalsBlocked {
- public:
-  HandledSignalsBlocked() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : kHandled) sigaddset(&set, signal);
-    sigprocmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~HandledSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-
- private:
-  sigset_t previous_;
-};
 
 void Notify(int event) {
   state.events.fetch_or(event);
@@ -109,12 +95,23 @@ void (*HandlerOf(int signal))(int) {
       return OnContinue;
     case SIGWINCH:
       return OnResize;
+    case SIGPIPE:
+      return SIG_IGN;
     default:
       return OnEnd;
   }
 }
 
 }  // namespace
+
+HandledSignalsBlocked::HandledSignalsBlocked() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kHandled) sigaddset(&set, signal);
+  sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+HandledSignalsBlocked::~HandledSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 int Install(int ttyFd, int outFd, const termios& original) {
   int pipeEnds[2];

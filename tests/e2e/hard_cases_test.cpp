@@ -21,7 +21,6 @@ namespace {
 constexpr Look kHighlight{.foreground = 4, .background = 7};
 constexpr Look kWindowText{.foreground = 0, .background = 7};
 constexpr Look kBand{.foreground = 7, .background = 1};  // the border colour, PC 4 red
-constexpr Look kOutside{};                                // the terminal's own colours
 // The monochrome adapter's way with the attributes: 7 plain, 70h reverse, 1Fh bold.
 constexpr Look kPlain{};
 constexpr Look kReverse{.reverse = true};
@@ -47,13 +46,17 @@ struct HardCase {
 };
 
 const Fact kGeneralHelp = {9, 15, "Throughout the Tallyframe, Help Screens", kWindowText};
+// A tutorial page, and the topic menu's entry for it that any key goes back to.
+const Fact kSimplifiedPage = {5, 23, "A Simplified Operating Environment"};
+const Fact kSimplifiedEntry = {15, 19, "  A SIMPLIFIED OPERATING ENVIRONMENT        ", kHighlight};
 
 // The general help window open, the terminal shrunk to `size` and back: the
 // notice, then the window whole, and a key goes on from where the run was.
 std::vector<Step> ShrunkUnderAHelpWindow(WindowSize size) {
   return {
       {.keys = {"h"}, .fact = kGeneralHelp},
-      {.resize = size, .fact = {0, 0, std::to_string(size.columns) + " x " + std::to_string(size.rows) + ")"}},
+      {.resize = size,
+       .fact = {0, 0, "It is now " + std::to_string(size.columns) + " columns by " + std::to_string(size.rows) + " rows."}},
       {.resize = WindowSize{80, 25}, .fact = kGeneralHelp},
       {.keys = {"Space"}, .fact = {12, 11, "  Help                 ", kHighlight}},
   };
@@ -74,16 +77,17 @@ const HardCase kCases[] = {
     {"Terminal80x24", "an 80 x 24 terminal", "kespmenu", {80, 25}, {}, ShrunkUnderAHelpWindow({80, 24})},
     {"Terminal60x20", "a 60 x 20 terminal", "kespmenu", {80, 25}, {}, ShrunkUnderAHelpWindow({60, 20})},
     {"LargerTerminal",
-     "a larger terminal: the band in the border colour round the screen, one row and column in",
+     "a larger terminal: the screen in the middle, two rows and ten columns in, the border colour all around",
      "kespmenu",
-     {84, 28},
+     {100, 30},
      {},
      {
-         {.fact = {3, 30, "Your Company Name Here"}},
-         {.fact = {1, 1, " ", kBand}},
-         {.fact = {27, 82, " ", kBand}},
-         {.fact = {28, 83, " ", kOutside}},
-         {.keys = {"h"}, .fact = {10, 16, "Throughout the Tallyframe, Help Screens", kWindowText}},
+         {.fact = {4, 39, "Your Company Name Here"}},
+         {.fact = {1, 1, std::string(100, ' '), kBand}},
+         {.fact = {30, 1, std::string(100, ' '), kBand}},
+         {.fact = {15, 1, std::string(10, ' '), kBand}},
+         {.fact = {15, 91, std::string(10, ' '), kBand}},
+         {.keys = {"h"}, .fact = {11, 25, "Throughout the Tallyframe, Help Screens", kWindowText}},
      }},
     {"NoColor",
      "NO_COLOR: 7 on 0 for the control file's colours, attributes as on the monochrome adapter",
@@ -128,6 +132,25 @@ const HardCase kCases[] = {
          {.keys = {"Enter"}, .fact = {10, 26, "  Add A New Estimate  ", kHighlight}},
      },
      Ending::kInterrupted},
+    {"EveryPcKeyIsAnyKey",
+     "F11, F12, Shift+Tab, Alt+1 and Ctrl-\\ each count as any key at a tutorial page",
+     "kesptext",
+     {80, 25},
+     {},
+     {
+         {.keys = {"Enter"}, .fact = {17, 22, "  WHAT'S THIS SYSTEM ALL ABOUT ?  ", kHighlight}},
+         {.keys = {"Enter"}, .fact = kSimplifiedEntry},
+         {.keys = {"Enter"}, .fact = kSimplifiedPage},
+         {.keys = {"F11"}, .fact = kSimplifiedEntry},
+         {.keys = {"Enter"}, .fact = kSimplifiedPage},
+         {.keys = {"F12"}, .fact = kSimplifiedEntry},
+         {.keys = {"Enter"}, .fact = kSimplifiedPage},
+         {.keys = {"BTab"}, .fact = kSimplifiedEntry},
+         {.keys = {"Enter"}, .fact = kSimplifiedPage},
+         {.keys = {"M-1"}, .fact = kSimplifiedEntry},
+         {.keys = {"Enter"}, .fact = kSimplifiedPage},
+         {.keys = {"C-\\"}, .fact = kSimplifiedEntry},
+     }},
     {"PastedBurst",
      "keys pasted in a burst, across two hand-overs",
      "kesptext",

@@ -25,8 +25,11 @@ std::vector<std::string> Glyphs(const std::string& text) {
   return glyphs;
 }
 
+// A blank shows no bold: the terminal may draw it either way.
 bool LooksLike(const StyledCell& cell, const Look& look) {
-  return cell.foreground == look.foreground && cell.background == look.background && cell.bold == look.bold &&
+  const bool boldShows = cell.glyph != " ";
+  return cell.foreground == look.foreground && cell.background == look.background &&
+         (cell.bold == look.bold || !boldShows) &&
          cell.reverse == look.reverse && cell.underline == look.underline && cell.lineDrawing == look.lineDrawing;
 }
 
@@ -92,7 +95,9 @@ std::string RunThenReport(const std::filesystem::path& dir, const std::string& e
 bool InNormalMode(const std::string& screen) {
   static const std::regex icanon(R"((^|\s)icanon(\s|$))");
   static const std::regex echo(R"((^|\s)echo(\s|$))");
-  return std::regex_search(screen, icanon) && std::regex_search(screen, echo);
+  static const std::regex ixon(R"((^|\s)ixon(\s|$))");
+  return std::regex_search(screen, icanon) && std::regex_search(screen, echo) && std::regex_search(screen, ixon) &&
+         screen.find("quit = ^\\;") != std::string::npos;
 }
 
 void CopyShippedControlFile(const std::filesystem::path& dir) {

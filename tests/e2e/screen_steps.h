@@ -47,7 +47,8 @@ testing::AssertionResult RunSteps(const TmuxSession& session, const std::vector<
 // exit status as "exit=N" after the terminal's settings (stty -a).
 std::string RunThenReport(const std::filesystem::path& dir, const std::string& executable);
 
-// Whether stty's report on the screen shows canonical input and echo.
+// Whether stty's report on the screen shows canonical input, echo, flow
+// control and Ctrl-\ as the quit character.
 bool InNormalMode(const std::string& screen);
 
 // Puts the package's shipped control file into `dir`.

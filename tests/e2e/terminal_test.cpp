@@ -2,7 +2,11 @@
 // and the screen is read back.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -87,9 +91,16 @@ TEST(TerminalEndToEnd, KeysReachTheProgramAsPcKeyValues) {
       {{"Right"}, false, "0,77"}, {{"Home"}, false, "0,71"},  {{"End"}, false, "0,79"},
       {{"PPage"}, false, "0,73"}, {{"NPage"}, false, "0,81"}, {{"IC"}, false, "0,82"},
       {{"DC"}, false, "0,83"},    {{"F1"}, false, "0,59"},    {{"F10"}, false, "0,68"},
+      {{"F11"}, false, "0,133"},  {{"F12"}, false, "0,134"},  {{"BTab"}, false, "0,15"},
+      {{"S-F1"}, false, "0,84"},  {{"C-F12"}, false, "0,138"}, {{"M-F5"}, false, "0,108"},
+      {{"C-Up"}, false, "0,141"}, {{"C-Left"}, false, "0,115"}, {{"M-Down"}, false, "0,160"},
+      {{"C-PPage"}, false, "0,132"}, {{"S-Up"}, false, "0,72"},
       {{"Enter"}, false, "13,0"}, {{"Escape"}, false, "27,0"}, {{"M-h"}, false, "0,35"},
+      {{"M-1"}, false, "0,120"},  {{"M-0"}, false, "0,129"},  {{"M-="}, false, "0,131"},
       {{"BSpace"}, false, "8,0"}, {{"Tab"}, false, "9,0"},    {{"x"}, true, "120,0"},
       {{"é"}, true, "130,0"},
+      // Ctrl-\ is a key, not the quit signal; Ctrl-S and Ctrl-Q are keys, not flow control
+      {{"C-\\"}, false, "28,0"}, {{"C-s"}, false, "19,0"}, {{"C-q"}, false, "17,0"},
   };
   TmuxSession tmux(kProbe);
   ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
@@ -107,57 +118,96 @@ TEST(TerminalEndToEnd, KeysReachTheProgramAsPcKeyValues) {
   EXPECT_EQ(tmux.WaitForExit(), 0);
 }
 
-TEST(TerminalEndToEnd, ASmallWindowShowsANoticeUntilItIsLargeEnough) {
+TEST(TerminalEndToEnd, ASmallWindowShowsANoticeUntilItIsLargeEnoughAndKeepsTheKeys) {
   TmuxSession tmux(kProbe, {80, 24});
-  const std::string notice = "Please make the terminal at least 80 columns by 25 rows (it is now 80 x 24)";
+  const std::string notice =
+      "This program needs a terminal of at least 80 columns by 25 rows.\n"
+      "                        It is now 80 columns by 24 rows.\n"
+      "               Make it larger to go on, or press Ctrl-C to leave.";
   ASSERT_TRUE(Shows(tmux.WaitFor(notice), notice));
-  tmux.SendKeys({"x"});  // typed blind while the notice shows: dropped
+  tmux.SendKeys({"x", "Enter"});  // typed while the notice shows: kept for the program
   tmux.Resize({80, 25});
-  ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "╔═══╗"));
+  ASSERT_TRUE(Shows(tmux.WaitFor("key 2: 13,0"), "╔═══╗"));
   tmux.SendKeys({"Up"});
-  EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,72"), "key 1: 0,72"));
+  EXPECT_TRUE(Shows(tmux.WaitFor("key 3: 0,72"), "key 3: 0,72"));
   tmux.Resize({60, 20});
-  EXPECT_TRUE(Shows(tmux.WaitFor("60 x 20)"), "60 x 20)"));
+  EXPECT_TRUE(Shows(tmux.WaitFor("It is now 60 columns by 20 rows."), "of at least 80 columns by 25 rows."));
   tmux.Resize({80, 25});
-  EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,72"), "╔═══╗"));  // back whole
+  EXPECT_TRUE(Shows(tmux.WaitFor("key 3: 0,72"), "╔═══╗"));  // back whole
 }
 
-TEST(TerminalEndToEnd, ALargerWindowShowsTheBorderColourAroundTheScreen) {
-  TmuxSession tmux(kProbe, {84, 28});
+TEST(TerminalEndToEnd, ALargerWindowShowsTheScreenInTheMiddleWithTheBorderColourAllAround) {
+  TmuxSession tmux(kProbe, {100, 30});
   tmux.WaitFor("ready");
   const StyledScreen cells(tmux.StyledScreen());
   constexpr int kCyan = 6;  // the probe's border, PC 3
   const struct {
     int row, col;
-    int background;
-  } band[] = {
-      {0, 0, kCyan}, {0, 81, kCyan}, {1, 0, kCyan}, {25, 81, kCyan}, {26, 0, kCyan}, {26, 81, kCyan},
-      {10, 1, 0},                                         // the screen's own black, inside the band
-      {0, 82, -1}, {27, 0, -1}, {27, 83, -1}, {5, 83, -1},  // the rest keeps the terminal's background
-  };
-  for (const auto& cell : band) {
-    EXPECT_EQ(cells.At(cell.row, cell.col).background, cell.background) << cell.row << "," << cell.col;
+  } band[] = {{0, 0}, {0, 99}, {1, 50}, {2, 9}, {2, 90}, {15, 0}, {15, 95}, {27, 10}, {29, 0}, {29, 99}};
+  for (const auto& cell : band) EXPECT_EQ(cells.At(cell.row, cell.col).background, kCyan) << cell.row << "," << cell.col;
+  EXPECT_EQ(cells.At(2, 10).glyph, "╔");  // the screen's first cell, two rows and ten columns in
+  EXPECT_EQ(cells.At(26, 89).glyph, "Z");  // and its last
+  EXPECT_EQ(cells.At(13, 20).background, 0);  // the screen's own black
+}
+
+// The probe's own process: the child of the window's shell.
+int ProbePid(const TmuxSession& tmux) {
+  const std::string parent = std::to_string(tmux.PanePid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state, ppid;
+    if (stat >> pid >> name >> state >> ppid && ppid == parent && name == "(terminal_probe)") return std::stoi(pid);
   }
-  EXPECT_EQ(cells.At(1, 1).glyph, "╔");  // the screen sits inside the band
+  return -1;
 }
 
 TEST(TerminalEndToEnd, TheTerminalIsBackInNormalModeAfterTheProgramEnds) {
   const struct {
-    std::string key;
+    std::string key;  // or a signal sent from elsewhere
+    int signal;
     std::string status;
-  } endings[] = {{"q", "exit=0"}, {"C-c", "exit=130"}};
+  } endings[] = {{"q", 0, "exit=0"}, {"C-c", 0, "exit=130"}, {"", SIGQUIT, "exit=131"}, {"", SIGTERM, "exit=143"}};
   for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.status);
     TmuxSession tmux(kProbe + "; status=$?; stty -a; echo exit=$status");
     ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
-    tmux.SendKeys({ending.key});
+    if (ending.signal != 0) {
+      ASSERT_EQ(kill(ProbePid(tmux), ending.signal), 0);
+    } else {
+      tmux.SendKeys({ending.key});
+    }
     const std::string screen = tmux.WaitFor(ending.status);
-    EXPECT_TRUE(Shows(screen, ending.status)) << ending.key;
-    EXPECT_TRUE(InNormalMode(screen)) << ending.key << "\n" << screen;
-    EXPECT_FALSE(Shows(screen, "ready")) << ending.key;  // the alternate screen is left
+    EXPECT_TRUE(Shows(screen, ending.status));
+    EXPECT_TRUE(InNormalMode(screen)) << screen;
+    EXPECT_FALSE(Shows(screen, "ready"));  // the alternate screen is left
   }
 }
 
-TEST(TerminalEndToEnd, CtrlZSuspendsAndTheScreenComesBackWhole) {
+// A broken pipe does not end the program: it carries on, and ends cleanly.
+TEST(TerminalEndToEnd, SigpipeIsIgnored) {
+  TmuxSession tmux(kProbe + "; status=$?; stty -a; echo exit=$status");
+  ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready"));
+  ASSERT_EQ(kill(ProbePid(tmux), SIGPIPE), 0);
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(Shows(tmux.WaitFor("key 1: 0,80"), "key 1: 0,80"));
+  tmux.SendKeys({"q"});
+  EXPECT_TRUE(InNormalMode(tmux.WaitFor("exit=0")));
+}
+
+// Without an alternate screen, the end clears the screen: nothing of the
+// program's is left for the shell's output to mix with.
+TEST(TerminalEndToEnd, EndingClearsTheScreenOnTerminalsWithoutAnAlternateScreen) {
+  for (const std::string term : {"linux", "vt100", "vt220"}) {
+    // cat keeps the window's shell alive: a dead window's notice would scroll the screen.
+    TmuxSession tmux("echo before; TERM=" + term + " " + kProbe + "; echo exit=$?; cat");
+    ASSERT_TRUE(Shows(tmux.WaitFor("ready"), "ready")) << term;
+    tmux.SendKeys({"q"});
+    const std::string screen = tmux.WaitFor("exit=0");
+    EXPECT_EQ(screen.substr(0, screen.find_last_not_of('\n') + 1), "exit=0") << term << ":\n" << screen;
+  }
+}
+
+TEST(TerminalEndToEnd, CtrlZSuspendsAndTheScreenComesBackWholeWithThePromptBelowAtTheEnd) {
   TmuxSession tmux("PS1='shell> ' bash --norc --noprofile -i");
   ASSERT_TRUE(Shows(tmux.WaitFor("shell>"), "shell>"));
   tmux.SendText(kProbe);
@@ -172,7 +222,16 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndTheScreenComesBackWhole) {
   tmux.SendKeys({"Down"});
   EXPECT_TRUE(Shows(tmux.WaitFor("key 1: 0,80"), "key 1: 0,80"));
   tmux.SendKeys({"q"});
-  EXPECT_TRUE(InNormalMode(tmux.WaitFor("icanon")));  // stty's report while stopped, back on the shell's screen
+  tmux.SendText("echo done");
+  tmux.SendKeys({"Enter"});
+  // stty's report while stopped, back on the shell's screen, and after the
+  // end the prompt below everything that was there.
+  const std::string screen = tmux.WaitFor("\ndone\n");
+  EXPECT_TRUE(InNormalMode(screen)) << screen;
+  const std::size_t stopped = screen.find("Stopped");
+  const std::size_t report = screen.find("icanon");
+  const std::size_t done = screen.find("shell> echo done");
+  EXPECT_TRUE(stopped < report && report < done && done != std::string::npos) << screen;
 }
 
 TEST(TerminalEndToEnd, WithoutATerminalTheProgramSaysSoAndEnds) {

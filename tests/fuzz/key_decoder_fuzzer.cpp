@@ -10,6 +10,7 @@
 // same as decoding at once each run of bytes between two ends of the wait.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,16 +36,20 @@ const KeyTable kTerminalKeys = {
 
 // The longest unfinished tail: a control sequence at the longest the decoder
 // waits for, or a terminal's key string less its last byte.
-constexpr std::size_t kLongestTail = 34;
+constexpr std::size_t kLongestTail = 66;
 
-// The scan codes of extended keys: the arrows, Home, End, PgUp, PgDn, Ins,
-// Del, F1-F10, and Alt with a letter key (the PC keyboard's letter rows).
+// The scan codes of extended keys: Shift+Tab, the arrows, Home, End, PgUp,
+// PgDn, Ins, Del, F1-F12 alone and with Shift, Ctrl or Alt, the cursor keys
+// with Ctrl or Alt, and Alt with a letter, a digit, minus or equals.
 bool IsExtendedCode(std::uint8_t code) {
-  const bool editing = code == 71 || code == 72 || code == 73 || code == 75 || code == 77 || code == 79 ||
-                       code == 80 || code == 81 || code == 82 || code == 83;
-  const bool function = code >= 59 && code <= 68;
+  static constexpr std::uint8_t kCodes[] = {15,  71,  72,  73,  75,  77,  79,  80,  81,  82,  83,  115, 116, 117,
+                                            118, 119, 132, 141, 145, 146, 147, 151, 152, 153, 155, 157, 159, 160,
+                                            161, 162, 163};
+  const bool editing = std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+  const bool function = (code >= 59 && code <= 68) || (code >= 84 && code <= 113) || (code >= 133 && code <= 140);
   const bool letter = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) || (code >= 44 && code <= 50);
-  return editing || function || letter;
+  const bool digit = code >= 120 && code <= 131;
+  return editing || function || letter || digit;
 }
 
 bool IsKeyValue(Key key) { return key.ch != 0 ? key.scan == 0 : IsExtendedCode(key.scan); }

@@ -52,7 +52,8 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndDeclaresItsDependencies) {
   EXPECT_EQ(Field(deb, "Package"), "kesp\n");
   EXPECT_EQ(Field(deb, "Version"), std::string(usage::Version()) + "\n");
   const std::string depends = Field(deb, "Depends");
-  for (const char* library : {"libc6", "libstdc++6"}) EXPECT_NE(depends.find(library), std::string::npos) << depends;
+  // The C++ runtime is linked in; the C library and terminfo's are not.
+  for (const char* library : {"libc6", "libtinfo6"}) EXPECT_NE(depends.find(library), std::string::npos) << depends;
 }
 
 }  // namespace

@@ -66,6 +66,28 @@ TEST_F(ConsoleTest, WaitKeyTakesTypeAheadFirstAndPresentsBeforeBlocking) {
   EXPECT_THROW(console.WaitKey(), ScriptEnded);
 }
 
+// Keys waiting on the input already, as under key repeat on a slow link.
+class TypedAheadBackend : public HeadlessBackend {
+ public:
+  void TakeArrivedKeys(std::deque<Key>& queue) override {
+    queue.insert(queue.end(), arrived.begin(), arrived.end());
+    arrived.clear();
+  }
+  std::deque<Key> arrived;
+};
+
+TEST(ConsoleWaitKey, DrawsNoFrameWhileKeysAreWaitingOnTheInput) {
+  TypedAheadBackend backend;
+  Console console(backend);
+  backend.arrived = {keys::Down, keys::Down};
+  backend.Script({keys::Enter});
+  EXPECT_EQ(console.WaitKey(), keys::Down);
+  EXPECT_EQ(console.WaitKey(), keys::Down);
+  EXPECT_EQ(backend.Presents(), 0);
+  EXPECT_EQ(console.WaitKey(), keys::Enter);  // the wait that blocks draws the frame first
+  EXPECT_EQ(backend.Presents(), 1);
+}
+
 TEST(RoundWholeTest, HalvesGoToEven) {
   EXPECT_EQ(RoundWhole(0.5), 0);
   EXPECT_EQ(RoundWhole(1.5), 2);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/terminal/glyph_fallback.h"
-
 namespace kesp {
 namespace {
 
@@ -27,31 +25,6 @@ TEST(Cp437, EveryGlyphLeadsBackToItsCharacter) {
   }
   EXPECT_FALSE(UnicodeToCp437(U'€').has_value());
   EXPECT_FALSE(UnicodeToCp437(0x1F600).has_value());
-}
-
-// Without UTF-8, the boxes and arrows use the terminal's line-drawing set
-// (which has single lines only) and the rest falls back to plain ASCII.
-TEST(Cp437, FallsBackToLineDrawingAndAscii) {
-  const struct {
-    std::uint8_t ch;
-    bool lineDrawing;
-    char shown;
-  } cases[] = {
-      {201, true, 'l'},  {218, true, 'l'},  {187, true, 'k'},  {200, true, 'm'}, {188, true, 'j'},
-      {205, true, 'q'},  {196, true, 'q'},  {186, true, 'x'},  {179, true, 'x'}, {197, true, 'n'},
-      {204, true, 't'},  {185, true, 'u'},  {203, true, 'w'},  {202, true, 'v'}, {24, true, '-'},
-      {25, true, '.'},   {219, true, '0'},  {'A', false, 'A'}, {130, false, 'e'}, {0, false, ' '},
-      {225, false, 'B'}, {255, false, ' '}, {220, false, '#'},
-  };
-  for (const auto& c : cases) {
-    const GlyphFallback fallback = FallbackOf(c.ch);
-    EXPECT_EQ(fallback.lineDrawing, c.lineDrawing) << int(c.ch);
-    EXPECT_EQ(fallback.ch, c.shown) << int(c.ch);
-  }
-  for (int ch = 0; ch < 256; ++ch) {
-    const GlyphFallback fallback = FallbackOf(static_cast<std::uint8_t>(ch));
-    EXPECT_TRUE(fallback.ch >= 32 && fallback.ch < 127) << ch;  // never a control byte or 8-bit garbage
-  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
 constexpr const char* kSessionName = "kesp";
+// The terminal type inside every session, whatever this tmux's own default.
+constexpr const char* kDefaultTerminal = "tmux-256color";
 
 // The environment for tmux: outside any tmux the test itself may run in, and
 // in a UTF-8 locale so that screens come back as UTF-8.
@@ -69,9 +70,11 @@ std::string RunTmux(std::vector<std::string> arguments) {
   return printed;
 }
 
-std::string UniqueServerName() {
-  static std::atomic<int> sessions{0};
-  return "kesp-test-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+// A fresh folder for a session's tmux socket.
+std::filesystem::path SocketFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kesp-tmux-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the tmux socket");
+  return pattern;
 }
 
 }  // namespace
@@ -82,9 +85,10 @@ std::string BuildExecutable(const std::string& name) {
 }
 
 TmuxSession::TmuxSession(const std::string& command, WindowSize size, const std::vector<std::string>& environment)
-    : server_(UniqueServerName()) {
+    : folder_(SocketFolder()) {
   std::vector<std::string> arguments = {"start-server", ";", "set-option", "-g", "status", "off", ";",
                                         "set-option", "-g", "remain-on-exit", "on", ";",
+                                        "set-option", "-g", "default-terminal", kDefaultTerminal, ";",
                                         "new-session", "-d", "-s", kSessionName,
                                         "-x", std::to_string(size.columns), "-y", std::to_string(size.rows)};
   for (const std::string& setting : environment) {
@@ -95,10 +99,14 @@ TmuxSession::TmuxSession(const std::string& command, WindowSize size, const std:
   Tmux(arguments);
 }
 
-TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
+TmuxSession::~TmuxSession() {
+  Tmux({"kill-server"});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
 
 std::string TmuxSession::Tmux(std::vector<std::string> arguments) const {
-  arguments.insert(arguments.begin(), {"-L", server_, "-f", "/dev/null", "-u"});
+  arguments.insert(arguments.begin(), {"-S", (folder_ / "tmux.sock").string(), "-f", "/dev/null", "-u"});
   return RunTmux(std::move(arguments));
 }
 
@@ -127,6 +135,18 @@ std::string TmuxSession::WaitFor(const std::string& text, std::chrono::milliseco
     if (std::chrono::steady_clock::now() > deadline) return screen;
     previous = screen;
     std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+int TmuxSession::PanePid() const {
+  return std::atoi(Tmux({"display-message", "-p", "-t", kSessionName, "#{pane_pid}"}).c_str());
+}
+
+void TmuxSession::CopyOutputTo(const std::filesystem::path& path) const {
+  if (path.empty()) {
+    Tmux({"pipe-pane", "-t", kSessionName});
+  } else {
+    Tmux({"pipe-pane", "-o", "-t", kSessionName, "cat >> '" + path.string() + "'"});
   }
 }
 

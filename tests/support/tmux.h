@@ -1,10 +1,13 @@
 #pragma once
 // Driving a real program inside tmux, for the end-to-end tests of the
-// terminal. Each session has a tmux server of its own (tmux -L with a name
-// unique to the test process), which is killed when the session goes.
+// terminal. Each session has a tmux server of its own, with its socket in a
+// folder of its own (tmux -S) and its terminal type set (tmux-256color unless
+// the command sets TERM); the server is killed and the folder removed when
+// the session goes.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,13 +48,20 @@ class TmuxSession {
   // returns it; when `limit` runs out first, returns the last screen seen.
   std::string WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
+  // The process the window runs (the command's shell, or what it execs).
+  int PanePid() const;
+
+  // From now on, everything the program writes is appended to the file
+  // `path`; an empty path stops the copy.
+  void CopyOutputTo(const std::filesystem::path& path) const;
+
   // The program's exit status once it has ended; nothing when `limit` runs out first.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
  private:
   std::string Tmux(std::vector<std::string> arguments) const;
 
-  std::string server_;
+  std::filesystem::path folder_;
 };
 
 // One cell of a styled screen. Colours are ANSI numbers (8-15 the bright

@@ -7,6 +7,7 @@
 
 #include "screen/console.h"
 #include "screen/terminal/terminal_backend.h"
+#include "screen/terminal/terminal_gone.h"
 
 namespace {
 

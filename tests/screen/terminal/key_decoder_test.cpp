@@ -19,6 +19,7 @@ const Key kBackspace = Key::Char(keys::kBackspace);
 const Key kTab = Key::Char(keys::kTab);
 Key Char(char c) { return Key::Char(static_cast<std::uint8_t>(c)); }
 Key Alt(char letter) { return Key::Extended(AltScanCode(letter)); }
+Key Pc(std::uint8_t scan) { return Key::Extended(scan); }
 
 std::string Show(const Keys& keys) {
   std::string text;
@@ -42,16 +43,34 @@ const std::vector<Case> kWaitOver = {
     // function keys: xterm, vt220, linux console
     {"\x1bOP", {keys::F(1)}}, {"\x1b[11~", {keys::F(1)}}, {"\x1b[[A", {keys::F(1)}}, {"\x1bOS", {keys::F(4)}},
     {"\x1b[15~", {keys::F(5)}}, {"\x1b[[E", {keys::F(5)}}, {"\x1b[17~", {keys::F(6)}}, {"\x1b[21~", {keys::F(10)}},
-    // modifier forms are the plain key
-    {"\x1b[1;5A", {keys::Up}}, {"\x1b[1;2F", {keys::End}}, {"\x1b[5;5~", {kPgUp}}, {"\x1b[1;2P", {keys::F(1)}},
-    {"\x1b[a", {keys::Up}}, {"\x1bOd", {keys::Left}}, {"\x1b[2$", {kIns}}, {"\x1b[3^", {kDel}},
+    {"\x1b[23~", {Pc(133)}}, {"\x1b[24~", {Pc(134)}}, {"\x1b[Z", {Pc(15)}},  // F11, F12, Shift+Tab
+    // modified keys give the PC's extended codes (xterm's parameter: 2 Shift, 3 Alt, 5 Ctrl)
+    {"\x1b[1;2P", {Pc(84)}}, {"\x1b[21;2~", {Pc(93)}}, {"\x1b[1;5P", {Pc(94)}}, {"\x1b[21;5~", {Pc(103)}},
+    {"\x1b[1;3P", {Pc(104)}}, {"\x1b[21;3~", {Pc(113)}}, {"\x1b[23;2~", {Pc(135)}}, {"\x1b[24;2~", {Pc(136)}},
+    {"\x1b[23;5~", {Pc(137)}}, {"\x1b[24;5~", {Pc(138)}}, {"\x1b[23;3~", {Pc(139)}}, {"\x1b[24;3~", {Pc(140)}},
+    {"\x1b[1;5D", {Pc(115)}}, {"\x1b[1;5C", {Pc(116)}}, {"\x1b[1;5F", {Pc(117)}}, {"\x1b[6;5~", {Pc(118)}},
+    {"\x1b[1;5H", {Pc(119)}}, {"\x1b[5;5~", {Pc(132)}}, {"\x1b[1;5A", {Pc(141)}}, {"\x1b[1;5B", {Pc(145)}},
+    {"\x1b[2;5~", {Pc(146)}}, {"\x1b[3;5~", {Pc(147)}}, {"\x1b[1;3H", {Pc(151)}}, {"\x1b[1;3A", {Pc(152)}},
+    {"\x1b[5;3~", {Pc(153)}}, {"\x1b[1;3D", {Pc(155)}}, {"\x1b[1;3C", {Pc(157)}}, {"\x1b[1;3F", {Pc(159)}},
+    {"\x1b[1;3B", {Pc(160)}}, {"\x1b[6;3~", {Pc(161)}}, {"\x1b[2;3~", {Pc(162)}}, {"\x1b[3;3~", {Pc(163)}},
+    // Shift with a cursor key is the plain key; of several modifiers Alt counts, then Ctrl
+    {"\x1b[1;2A", {keys::Up}}, {"\x1b[1;2F", {keys::End}}, {"\x1b[5;2~", {kPgUp}}, {"\x1b[1;2Z", {Pc(15)}},
+    {"\x1b[1;7A", {Pc(152)}}, {"\x1b[1;6A", {Pc(141)}}, {"\x1b[1;9A", {Pc(152)}},
+    {"\x1b[1;99999999999A", {Pc(152)}},  // a modifier too large for a number still makes a key
+    // older terminals' SS3 forms and rxvt's (lower case: Shift on CSI, Ctrl on SS3; finals $ Shift, ^ @ Ctrl)
+    {"\x1bO5P", {Pc(94)}}, {"\x1bO2Q", {Pc(85)}}, {"\x1b[a", {keys::Up}}, {"\x1bOd", {Pc(115)}},
+    {"\x1bOa", {Pc(141)}}, {"\x1b[2$", {kIns}}, {"\x1b[3^", {Pc(147)}}, {"\x1b[11^", {Pc(94)}},
+    {"\x1b[3@", {Pc(147)}},
     // Esc and Alt+letter
     {"\x1b", {keys::Esc}}, {"\x1b\x1b", {keys::Esc, keys::Esc}}, {"\x1b\r", {keys::Esc, keys::Enter}},
     {"\x1bh", {keys::AltH}}, {"\x1bH", {keys::AltH}}, {"\x1bx", {Alt('x')}}, {"\x1bO", {Alt('o')}},
+    {"\x1b" "1", {Pc(120)}}, {"\x1b" "9", {Pc(128)}}, {"\x1b" "0", {Pc(129)}}, {"\x1b-", {Pc(130)}},
+    {"\x1b=", {Pc(131)}},
     {"\x1b\x1b[A", {keys::Esc, keys::Up}},
     // control keys
     {"\r", {keys::Enter}}, {"\n", {keys::Enter}}, {"\x7f", {kBackspace}}, {"\b", {kBackspace}}, {"\t", {kTab}},
-    {"\x01", {Key::Char(1)}}, {std::string(1, '\0'), {}},
+    {"\x01", {Key::Char(1)}}, {"\x1c", {Key::Char(28)}}, {"\x13\x11", {Key::Char(19), Key::Char(17)}},
+    {std::string(1, '\0'), {}},
     // typed text
     {"aZ 9~", {Char('a'), Char('Z'), Char(' '), Char('9'), Char('~')}},
     {"\xc3\xa9", {Key::Char(130)}},      // é
@@ -64,8 +83,11 @@ const std::vector<Case> kWaitOver = {
     {"\xff", {}}, {"\x80" "a", {Char('a')}}, {"\xc0\xaf", {}}, {"\xed\xa0\x80", {}}, {"\xc3" "a", {Char('a')}},
     {"\xc3", {}}, {"\xe2\x95", {}},
     // unknown and unfinished sequences go whole
-    {"\x1b[99~x", {Char('x')}}, {"\x1b[?1;2c", {}}, {"\x1b[200~", {}}, {"\x1b[1;5Zq", {Char('q')}},
-    {"\x1b[", {}}, {"\x1b[1;5", {}}, {"\x1b[[", {}}, {"\x1b" "1", {}}, {"\x1b[12\x1b[A", {keys::Up}},
+    {"\x1b[99~x", {Char('x')}}, {"\x1b[200~", {}}, {"\x1b[1 qx", {Char('x')}},
+    {"\x1b[", {}}, {"\x1b[1;5", {}}, {"\x1b[[", {}}, {"\x1b" "!", {}}, {"\x1b[12\x1b[A", {keys::Up}},
+    // a terminal's reports are never keys, however long
+    {"\x1b[?1;2c", {}}, {"\x1b[?2026;2$yx", {Char('x')}}, {"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}},
+    {"\x1b[>41;351;0c", {}},
     // a burst of keys read at once
     {"\x1b[A\x1b[B\x1bOCab\r\x1bh\x1b", {keys::Up, keys::Down, keys::Right, Char('a'), Char('b'), keys::Enter,
                                            keys::AltH, keys::Esc}},
@@ -91,7 +113,7 @@ TEST(KeyDecoder, LeavesAnUnfinishedKeyUntilTheWaitIsOver) {
       {"\x1b[[", {}, 0},       {"\xc3", {}, 0},       {"\xf0\x9f\x98", {}, 0},   {"a\x1b", {Char('a')}, 1},
       {"\x1b[A\x1b[", {keys::Up}, 3},                 {"\x1bh", {keys::AltH}, 2}, {"\x1b\x1b", {keys::Esc}, 1},
       // a sequence too long to be a key is cut off rather than waited for
-      {"\x1b[" + std::string(40, '1'), Keys(9, Char('1')), 42},
+      {"\x1b[" + std::string(70, '1'), Keys(7, Char('1')), 72}, {"\x1b[?" + std::string(40, '1'), {}, 0},
   };
   for (const Pending& c : cases) {
     const DecodedKeys decoded = DecodeKeys(c.bytes, false);
@@ -156,7 +178,7 @@ TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
 // bytes are split.
 TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b[[OO0123;;~$^@AHPaz\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
+      std::string("\x1b\x1b\x1b[[OO?0123;;~$^@AHPZaz\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
   std::mt19937 random(437);
   for (int round = 0; round < 3000; ++round) {
     std::string bytes;
@@ -170,7 +192,7 @@ TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
 
     const DecodedKeys early = DecodeKeys(bytes, false);
     ASSERT_LE(early.consumed, bytes.size());
-    ASSERT_LE(bytes.size() - early.consumed, 34u) << testing::PrintToString(bytes);
+    ASSERT_LE(bytes.size() - early.consumed, 66u) << testing::PrintToString(bytes);
 
     std::vector<std::size_t> cuts;
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {

@@ -1,0 +1,87 @@
+#pragma once
+// Our own frame writer. A frame compares the picture the terminal is to show
+// with the one it shows and turns the difference into one buffer: the
+// shorter of an absolute or a relative move, one combined rendition change
+// holding only what changes, erase runs where they are shorter, and at the
+// end only the cursor, placed and shown while the program shows it.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/terminal/picture.h"
+#include "screen/terminal/terminfo.h"
+
+namespace kesp {
+
+// How characters reach the terminal: as UTF-8, or (without a UTF-8 locale)
+// as the terminal's line-drawing set and plain ASCII.
+enum class Glyphs { kUtf8, kLineDrawing };
+
+class FrameWriter {
+ public:
+  FrameWriter(TerminalCapabilities caps, Glyphs glyphs);
+
+  // Where the terminal supports synchronized output, a frame that changes
+  // more than a few rows goes between its begin and end marks.
+  void SetSynchronized(bool on) { synchronized_ = on; }
+
+  // The bytes that take the terminal into the program's screen: the
+  // alternate screen, the line-drawing set, the cursor hidden. The next
+  // frame then draws everything.
+  std::string Enter();
+
+  // What the terminal shows is no longer known: the next frame draws everything.
+  void Forget();
+
+  // The bytes that make the terminal show `picture`.
+  std::string Frame(const Picture& picture);
+
+ private:
+  enum class Charset { kUnknown, kText, kLineDrawing };
+
+  TerminalCell Supported(TerminalCell cell) const;
+  void Clear(const Picture& picture, std::string& out);
+  int EraseRun(const Picture& picture, int row, int col, std::string& out);
+  void MoveTo(int row, int col, std::string& out);
+  std::optional<std::string> Vertical(int to) const;
+  std::optional<std::string> Horizontal(int row, int from, int to) const;
+  std::optional<std::string> Rewrite(int row, int from, int to) const;
+  void SetRendition(const TerminalCell& want, std::string& out);
+  bool CharsetFits(const TerminalCell& cell) const;
+  void Put(const TerminalCell& cell, std::string& out);
+  void PlaceCursor(const Picture& picture, std::string& out);
+
+  TerminalCapabilities caps_;
+  std::array<std::string, 256> glyph_;
+  std::array<bool, 256> lineDrawing_{};
+  bool anyLineDrawing_ = false;
+  std::uint8_t attributes_ = 0;  // the attributes the terminal has
+  bool colours_ = false;
+  bool synchronized_ = false;
+
+  Picture shown_{{}};
+  bool shownKnown_ = false;
+  int row_ = -1, col_ = -1;  // the terminal's cursor; -1 when not known
+  int wrapRow_ = -1;         // the row a character goes to after the last column's, if any
+  TerminalCell rendition_;
+  bool renditionKnown_ = false;
+  Charset charset_ = Charset::kUnknown;
+  std::optional<Charset> charsetAfterReset_;  // none: a reset leaves the set as it was
+  enum class Cursor { kUnknown, kHidden, kShown } cursor_ = Cursor::kUnknown;
+};
+
+// Capability strings joined, the renditions among them (Esc [ ... m) merged
+// into one at the end.
+std::string CombinedRendition(const std::vector<std::string_view>& pieces);
+
+// The fixed sequence that ends the program's screen: normal rendition, the
+// screen cleared, the cursor shown, the alternate screen left, and where
+// `restoreSize` is given, the request for that size.
+std::string LeaveSequence(const TerminalCapabilities& caps, const std::optional<TerminalSize>& restoreSize);
+
+// The request to the terminal for `size` (CSI 8 ; rows ; columns t).
+std::string SizeRequest(TerminalSize size);
+
+}  // namespace kesp
