@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"half a record 9", kBlankRecords + "1501", false, 15, 1, 0, 0, 0, 0, 0, 0, 0},
         RecordCase{"leading digits only", kBlankRecords + "1AA1 73x12 9 71ABC  9", false, 1, 0, 7, 3, 12, 9, 71, 0, 9},
         RecordCase{"binary garbage", kBlankRecords + std::string(37, '\xFF'), false, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& instance) {
+      std::string name = instance.param.what;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

@@ -29,7 +29,6 @@ inline std::string Framed(char left, std::string inside, char right) {
   inside.push_back(right);
   return inside;
 }
-inline std::string FrameLine(char left, char right) { return Framed(left, std::string(78, '\xCD'), right); }
 
 inline std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');

@@ -40,9 +40,9 @@ std::string Inside(int row) {
 
 TEST_F(CostDbTest, MaintenanceScreenShowsItsTextsInsideTheFrameWithSeparator) {
   EXPECT_FALSE(Start("KPDM", {Key::Char('x')}));  // help window removed, waiting
-  EXPECT_EQ(Row(1), FrameLine('\xC9', '\xBB'));
-  EXPECT_EQ(Row(4), FrameLine('\xBA', '\xBA'));
-  EXPECT_EQ(Row(25), FrameLine('\xC8', '\xBC'));
+  EXPECT_EQ(Row(1), FrameLine('\xC9', 78, '\xBB'));
+  EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
+  EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
     if (row == 4) continue;
     SCOPED_TRACE("row " + std::to_string(row));

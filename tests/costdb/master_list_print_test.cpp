@@ -22,12 +22,12 @@ TEST_F(CostDbTest, TitleScreenIsFramedAndEscOnItReturnsWithoutPrinting) {
   EXPECT_FALSE(Start("KPDP", {}));
   EXPECT_EQ(Row(2, 30, 22), "Your Company Name Here");
   EXPECT_EQ(Row(3, 35, 12), "Report Title");
-  EXPECT_EQ(Row(4), FrameLine('\xBA', '\xBA'));
+  EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_EQ(Row(10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
   EXPECT_EQ(Row(11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
   EXPECT_EQ(Row(12, 2, 78), "    printer, set it into condensed print before running this report.          ");
   EXPECT_EQ(Row(24, 2, 78), Padded(" Press <ESC> to return or any other key to continue ..", 78));
-  EXPECT_EQ(Row(25), FrameLine('\xC8', '\xBC'));
+  EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
   for (const int row : {5, 9, 13, 17, 18, 23}) EXPECT_EQ(Row(row, 2, 78), std::string(78, ' ')) << "row " << row;
 
   handBacks.clear();

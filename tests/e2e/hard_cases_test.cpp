@@ -198,7 +198,7 @@ TEST_P(HardCasesEndToEnd, WithTheRealPrograms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HardCasesEndToEnd, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<HardCase>& info) { return info.param.id; });
+                         [](const testing::TestParamInfo<HardCase>& instance) { return instance.param.id; });
 
 }  // namespace
 }  // namespace kesp::test

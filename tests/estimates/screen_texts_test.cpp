@@ -146,13 +146,13 @@ struct Framing {
 };
 
 TEST_F(KespDemoTest, EntryScanAndListScreensAreFramedInTheConsoleColours) {
-  const std::string sideToSide = "\xBA" + std::string(78, '\xCD') + "\xBA";
+  const std::string sideToSide = FrameLine('\xBA', 78, '\xBA');
   for (const Framing& f : std::vector<Framing>{{"ED", 0, true}, {"CD", 0, true}, {"EA", 2, false},
                                                {"EA", 3, false}, {"LA", 0, true}}) {
     SCOPED_TRACE(std::string(f.code) + " screen " + std::to_string(f.screen));
     ShowScreen(f.code, f.screen);
-    EXPECT_EQ(Row(1), "\xC9" + std::string(78, '\xCD') + "\xBB");
-    EXPECT_EQ(Row(25), "\xC8" + std::string(78, '\xCD') + "\xBC");
+    EXPECT_EQ(Row(1), FrameLine('\xC9', 78, '\xBB'));
+    EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
     EXPECT_EQ(Row(4) == sideToSide, f.separator);
     for (int row = 2; row <= 24; ++row) {
       EXPECT_EQ(Row(row, 1, 1), "\xBA");

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { std::filesystem::create_directory(kControlFileName); },
                    "Print This Screen, and Press <RETURN> to Exit", {"Enter"}, 1},
         EndingCase{"CtrlC", "kespmenu", WriteShippedControlFile, "X=Exit", {"C-c"}, 128 + 2}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EndingCase>& instance) { return instance.param.name; });
 
 TEST(ExitStatus, WithoutATerminalTheProgramSaysSoAndEndsWithTwo) {
   TempDir dir;

@@ -13,10 +13,10 @@ namespace kesp {
 namespace {
 using test::AllAttr;
 using test::AttrAt;
+using test::FrameLine;
 using test::ReportsRun;
 using test::RowText;
 
-const std::string kHorizontalRun(78, '\xCD');
 const std::string kPrompt = "  Press <ESC> to return or any key to begin printing .. ";
 
 // Puts a stand-in for the shell's screen on the console.
@@ -40,15 +40,15 @@ TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
   const int frameAttr = MakeTextAttribute(shipped.colours.Foreground, shipped.colours.Background);
 
   EXPECT_FALSE(AnyCellShows(console, 'X'));
-  EXPECT_EQ(RowText(console, 1), "\xC9" + kHorizontalRun + "\xBB");
+  EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
   EXPECT_EQ(RowText(console, 2, 30, 22), "Your Company Name Here");
   EXPECT_EQ(RowText(console, 3, 35, 12), "Report Title");
-  EXPECT_EQ(RowText(console, 4), "\xBA" + kHorizontalRun + "\xBA");
+  EXPECT_EQ(RowText(console, 4), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_EQ(RowText(console, 10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
   EXPECT_EQ(RowText(console, 11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
   EXPECT_EQ(RowText(console, 12, 2, 78), "    printer, set it into condensed print before running this report.          ");
   EXPECT_EQ(RowText(console, 24, 1, 17), "\xBA Press any key  ");
-  EXPECT_EQ(RowText(console, 25), "\xC8" + kHorizontalRun + "\xBC");
+  EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
     if (row == 4) continue;
     EXPECT_TRUE(AllAttr(console, row, 2, 78, test::ShippedScheme().ScreenTextAttr)) << row;

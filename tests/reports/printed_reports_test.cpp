@@ -261,7 +261,7 @@ TEST_P(PrintedReportTest, FooterIsPaddedToTheFullWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrintedReportTest, ::testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.requestCode); });
+                         [](const auto& instance) { return std::string(instance.param.requestCode); });
 
 // The rows given as field values, found in the printed reports.
 struct RepresentativeRow {

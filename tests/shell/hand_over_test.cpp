@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"ExitSystem", Open(7), "KESPTEXT", "", ""},
         HandOverCase{"EscInTheMainMenu", {Esc}, "KESPTEXT", "", ""},
         HandOverCase{"ExitAfterASubMenu", {Enter, Esc, Esc}, "KESPTEXT", "", "11"}),
-    [](const ::testing::TestParamInfo<HandOverCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HandOverCase>& instance) { return instance.param.name; });
 
 // The images a choice leaves behind: the main menu as chosen, the sub-menu as
 // chosen, and the bare main menu box.

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(EveryHotKey, HotKeyTest,
                                            HotKeyCase{'S', 5, kSetupTitle, &kSetupMenuBox},
                                            HotKeyCase{'h', 6, nullptr, nullptr},
                                            HotKeyCase{'X', 7, nullptr, nullptr}),
-                         [](const ::testing::TestParamInfo<HotKeyCase>& info) {
-                           return std::string(1, info.param.key);
+                         [](const ::testing::TestParamInfo<HotKeyCase>& instance) {
+                           return std::string(1, instance.param.key);
                          });
 
 TEST_F(ShellTest, HotKeySInTheDisplayMenu) {

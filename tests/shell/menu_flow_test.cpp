@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"PrintFromEstimate", {Enter, Down, Down, Down, Down, Down, Enter}, kMainTitle,
                               &kMainMenuBox, 1, 18, 40},
                       EscCase{"ChangeEstimate", {Enter, Down, Enter}, kEstimateTitle, &kEstimateMenuBox, 1, 13, 60}),
-    [](const ::testing::TestParamInfo<EscCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EscCase>& instance) { return instance.param.name; });
 
 // A demonstration that hands back: the saved screen comes back and the menu
 // the user came from is offered again, at entry 1 (the remembered entries

@@ -99,9 +99,9 @@ inline void ExpectMenuBox(const Console& console, const MenuBox& box, int highli
   const int bottom = box.top + static_cast<int>(box.entries.size()) + 1;
   const int right = box.left + box.width + 1;
   EXPECT_EQ(RowText(console, box.top, box.left, box.width + 2),
-            "\xC9" + std::string(static_cast<std::size_t>(box.width), '\xCD') + "\xBB");
+            FrameLine('\xC9', box.width, '\xBB'));
   EXPECT_EQ(RowText(console, bottom, box.left, box.width + 2),
-            "\xC8" + std::string(static_cast<std::size_t>(box.width), '\xCD') + "\xBC");
+            FrameLine('\xC8', box.width, '\xBC'));
   for (int i = 1; i <= static_cast<int>(box.entries.size()); ++i) {
     const int row = box.top + i;
     SCOPED_TRACE("entry " + std::to_string(i));

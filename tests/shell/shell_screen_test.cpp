@@ -12,13 +12,13 @@ TEST_F(FreshScreenTest, HeadingIsCentredWithHalvesToEven) {
   EXPECT_FALSE(RunShell({}));
   EXPECT_EQ(Row(2, 28, 24), " Your Company Name Here ");  // 22 characters from column 29
   EXPECT_EQ(Row(3, 27, 27), std::string(" ") + kMainTitle + " ");  // 25 characters from column 28
-  EXPECT_EQ(Row(4, 1, 80), "\xBA" + std::string(78, '\xCD') + "\xBA");
+  EXPECT_EQ(Row(4, 1, 80), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_TRUE(AllAttr(run.console, 2, 1, 80, kNormal));
 }
 
 TEST_F(FreshScreenTest, FrameAndHotKeyLineInReverseOverTheBottomLine) {
   EXPECT_FALSE(RunShell({}));
-  EXPECT_EQ(Row(1, 1, 80), "\xC9" + std::string(78, '\xCD') + "\xBB");
+  EXPECT_EQ(Row(1, 1, 80), FrameLine('\xC9', 78, '\xBB'));
   for (int row = 5; row <= 24; ++row) {
     EXPECT_EQ(Row(row, 1, 1), "\xBA") << row;
     EXPECT_EQ(Row(row, 80, 1), "\xBA") << row;
@@ -28,7 +28,7 @@ TEST_F(FreshScreenTest, FrameAndHotKeyLineInReverseOverTheBottomLine) {
     std::string label;
   } labels[] = {{3, "E=Estimate"}, {15, "D=Display"}, {27, "P=Print"}, {37, "N=KPD Database"},
                 {53, "S=Set Up"},  {63, "H=Help"},    {71, "X=Exit"}};
-  std::string bottom = "\xC8" + std::string(78, '\xCD') + "\xBC";
+  std::string bottom = FrameLine('\xC8', 78, '\xBC');
   std::vector<int> attrs(81, kNormal);
   for (const auto& l : labels) {
     bottom.replace(static_cast<std::size_t>(l.column - 1), l.label.size(), l.label);

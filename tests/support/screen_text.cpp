@@ -14,4 +14,11 @@ bool AllAttr(const Console& console, int row, int col, int length, int attr) {
   return true;
 }
 
+std::string FrameLine(char left, int width, char right) {
+  std::string line(static_cast<std::size_t>(width) + 2, '\xCD');
+  line.front() = left;
+  line.back() = right;
+  return line;
+}
+
 }  // namespace kesp::test

@@ -15,4 +15,8 @@ inline int AttrAt(const Console& console, int row, int col) { return CellAttr(co
 // Whether every cell of the row range has attribute `attr`.
 bool AllAttr(const Console& console, int row, int col, int length, int attr);
 
+// A box's row of double lines as code page 437 has them: `left`, `width`
+// horizontal lines, `right` ('\xC9', 78, '\xBB' is the top of a full-screen frame).
+std::string FrameLine(char left, int width, char right);
+
 }  // namespace kesp::test

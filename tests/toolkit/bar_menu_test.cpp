@@ -10,6 +10,7 @@
 namespace kesp {
 namespace {
 using test::AllAttr;
+using test::FrameLine;
 using test::RowText;
 
 constexpr int kNormal = 0x1F;     // 15 on 1
@@ -91,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyTable, ::testing::ValuesIn(ShellCases()))
 
 TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
   EXPECT_EQ(Shell({keys::Down, keys::Down, keys::Enter}), 3);
-  EXPECT_EQ(RowText(console, 6, 10, 25), "\xC9" + std::string(23, '\xCD') + "\xBB");
+  EXPECT_EQ(RowText(console, 6, 10, 25), FrameLine('\xC9', 23, '\xBB'));
   EXPECT_EQ(RowText(console, 7, 10, 25), "\xBA  Estimating           \xBA");
-  EXPECT_EQ(RowText(console, 14, 10, 25), "\xC8" + std::string(23, '\xCD') + "\xBC");
+  EXPECT_EQ(RowText(console, 14, 10, 25), FrameLine('\xC8', 23, '\xBC'));
   EXPECT_EQ(RowText(console, 15, 10, 1), " ");  // seven entries, not nine
   EXPECT_EQ(Highlighted(), 3);
   EXPECT_TRUE(AllAttr(console, 7, 11, 23, kNormal));

@@ -136,7 +136,7 @@ TEST_P(Navigation, LeadsToTheScreenWithItsEntryHighlighted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, Navigation, ::testing::ValuesIn(kNavigation),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TutorialEndTest, EscOrReturnToDosOnTheTopicMenuClearsTheScreenAndEnds) {
   for (const std::vector<Key>& keys : {std::vector<Key>{keys::Esc}, std::vector<Key>{keys::End, keys::Enter}}) {

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NeverReadsAndIgnoresSigterm", "trap '' TERM\nexec sleep 30", kTimeoutMessage},
                       FaultCase{"SleepsBeforeItReads", "sleep 3\nexec cat >/dev/null", kTimeoutMessage},
                       FaultCase{"DoesNotExist", "", kFaultMessage}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FaultCase>& instance) { return instance.param.name; });
 
 std::vector<std::string> SortedLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -204,7 +204,7 @@ TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
 // A program that prints two lines and hands over before any form feed.
 class CutOffReport : public ProgramBase {
  public:
-  explicit CutOffReport(Machine& machine) : ProgramBase(machine, "KESPDMO1", HandlerVariant::Full) {}
+  explicit CutOffReport(Machine& host) : ProgramBase(host, "KESPDMO1", HandlerVariant::Full) {}
   void Run() override {
     StartProgram();
     errors.Run(kMainSection, [this] {
