@@ -13,15 +13,10 @@
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
-
-// The colours of the shipped colour record.
-inline constexpr int kScreenTextAttr = 31;
-inline constexpr int kWindowTextAttr = 112;
-inline constexpr int kWindowFrameAttr = 71;
-inline constexpr int kConsoleAttr = 0x1F;  // Foreground 15 on Background 1
 
 // A screen row between the frame's two sides (or corners).
 inline std::string Framed(char left, std::string inside, char right) {
@@ -61,7 +56,7 @@ class ShellStandIn : public Program {
 class CostDbTest : public ::testing::Test {
  protected:
   CostDbTest() {
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+    WriteShippedControlFile();
     programs = PackagePrograms();
     programs["KESPMENU"] = [this](Machine& m) { return std::make_unique<ShellStandIn>(m, handBacks); };
   }

@@ -49,7 +49,7 @@ TEST_F(CostDbTest, MaintenanceScreenShowsItsTextsInsideTheFrameWithSeparator) {
     EXPECT_EQ(Row(row), Framed('\xBA', Inside(row), '\xBA'));
     EXPECT_TRUE(AllAttr(run.console, row, 2, 78, kScreenTextAttr));
   }
-  EXPECT_EQ(AttrAt(run.console, 25, 80), kConsoleAttr);
+  EXPECT_EQ(AttrAt(run.console, 25, 80), kNormalAttr);
 }
 
 TEST_F(CostDbTest, MaintenanceHelpFillsRows14To23AndComesAndGoes) {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "common/control_file.h"
 #include "costdb/master_list.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 TEST(CostDbEndToEnd, PrintingFromTheKpdDatabaseMenuSendsOneCopyToThePrinterFile) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   const std::filesystem::path printout = dir.path() / "PRINTOUT.TXT";
   TmuxSession tmux("cd '" + dir.path().string() + "' && exec " + BuildExecutable("kespmenu"), {},
                    {"KESP_PRINTER=" + printout.string()});

@@ -4,6 +4,7 @@
 
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -11,7 +12,7 @@ namespace {
 
 TEST(CostDbThroughShellTest, PrintDatabaseCostItemsPrintsOnceAndComesBackToTheMenu) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   HeadlessRun run;
   const Key a = Key::Char('a');
   // Main menu entry 4, KPD Database Menu entry 3; a key on the title screen,

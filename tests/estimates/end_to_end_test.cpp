@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/control_file.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(KespDemoEndToEnd, AddANewEstimateThenFourEscIsBackInTheEstimateMenu) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   TmuxSession tmux("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'");
   ASSERT_TRUE(Shows(tmux.WaitFor("Estimating Main Menu"), "Exit System"));
   tmux.SendKeys({"Enter"});

@@ -11,6 +11,7 @@
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -28,19 +29,12 @@ class ShellStandIn : public Program {
   std::optional<ChainState>& handedBack_;
 };
 
-// The colours of the shipped colour record.
-inline const ControlFields kColours = ParseControlRecord(MakeControlRecord(MonitorType::Colour));
-inline const int kScreenText = kColours.scheme.ScreenTextAttr;
-inline const int kWindowText = kColours.scheme.WindowTextAttr;
-inline const int kWindowFrame = kColours.scheme.WindowFrameAttr;
-inline const int kFrame = ColourAttribute(RoundWhole(kColours.colours.Foreground), RoundWhole(kColours.colours.Background));
-
 inline const Key kRemove = Key::Char('x');  // any key but Esc
 
 class KespDemoTest : public ::testing::Test {
  protected:
   KespDemoTest() {
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+    WriteShippedControlFile();
     registry = PackagePrograms();
     registry.insert_or_assign("KESPMENU", [this](Machine& m) { return std::make_unique<ShellStandIn>(m, handedBack); });
   }

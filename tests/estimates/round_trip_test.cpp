@@ -35,7 +35,7 @@ TEST(KespDemoRoundTrip, EachChoiceShowsItsScreensAndComesBackToItsMenu) {
   for (const RoundTrip& trip : trips) {
     SCOPED_TRACE(std::string(trip.code));
     TempDir dir;
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+    WriteShippedControlFile();
     {
       HeadlessRun run;
       for (const Key key : trip.path) run.backend.Script(key);

@@ -13,10 +13,10 @@ constexpr int kContents = 2, kItemList = 3;  // in the "EA" sequence
 TEST_F(KespDemoTest, SelectionBarCoversColumns3To79OfRow16InTheWindowTextColours) {
   ShowScreen("EA", kContents);
   EXPECT_EQ(Row(16, 3, 77), "GUT   Gutters and Downspouts" + std::string(34, '.') + std::string(15, ' '));
-  EXPECT_TRUE(AllAttr(Screen(), 16, 3, 77, kWindowText));
-  EXPECT_EQ(Attr(16, 2), kScreenText);
-  EXPECT_EQ(Screen().At(16, 80), MakeCell(0xBA, kFrame));
-  for (const int row : {15, 17}) EXPECT_TRUE(AllAttr(Screen(), row, 2, 78, kScreenText)) << row;
+  EXPECT_TRUE(AllAttr(Screen(), 16, 3, 77, kWindowTextAttr));
+  EXPECT_EQ(Attr(16, 2), kScreenTextAttr);
+  EXPECT_EQ(Screen().At(16, 80), MakeCell(0xBA, kNormalAttr));
+  for (const int row : {15, 17}) EXPECT_TRUE(AllAttr(Screen(), row, 2, 78, kScreenTextAttr)) << row;
 }
 
 TEST_F(KespDemoTest, TableOfContentsEntriesEndTheirDotLeaderInColumn64) {
@@ -46,10 +46,10 @@ TEST_F(KespDemoTest, CostItemListShowsEachFanItemOnceWithItsUnitAndAQuantityFiel
     EXPECT_EQ(Row(row, 66, 14), std::string(14, ' ')) << row;
   }
   EXPECT_EQ(Row(12, 72, 6), std::string(6, ' '));
-  EXPECT_TRUE(AllAttr(Screen(), 12, 72, 6, kWindowText));
-  EXPECT_EQ(Attr(12, 71), kScreenText);
-  EXPECT_EQ(Attr(12, 78), kScreenText);
-  EXPECT_TRUE(AllAttr(Screen(), 12, 2, 70, kScreenText));
+  EXPECT_TRUE(AllAttr(Screen(), 12, 72, 6, kWindowTextAttr));
+  EXPECT_EQ(Attr(12, 71), kScreenTextAttr);
+  EXPECT_EQ(Attr(12, 78), kScreenTextAttr);
+  EXPECT_TRUE(AllAttr(Screen(), 12, 2, 70, kScreenTextAttr));
 }
 
 // Whatever the key, the first takes the window away, the next brings it

@@ -157,10 +157,10 @@ TEST_F(KespDemoTest, EntryScanAndListScreensAreFramedInTheConsoleColours) {
     for (int row = 2; row <= 24; ++row) {
       EXPECT_EQ(Row(row, 1, 1), "\xBA");
       EXPECT_EQ(Row(row, 80, 1), "\xBA");
-      EXPECT_EQ(Attr(row, 80), kFrame);
+      EXPECT_EQ(Attr(row, 80), kNormalAttr);
     }
-    EXPECT_TRUE(AllAttr(Screen(), 1, 1, 80, kFrame));
-    EXPECT_TRUE(AllAttr(Screen(), 5, 2, 78, kScreenText));
+    EXPECT_TRUE(AllAttr(Screen(), 1, 1, 80, kNormalAttr));
+    EXPECT_TRUE(AllAttr(Screen(), 5, 2, 78, kScreenTextAttr));
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(KespDemoTest, DisplaysHaveNoFrameAndLeaveRow25AsItWas) {
       EXPECT_EQ(Row(1, 80, 1), " ");
       EXPECT_EQ(Row(2, 80, 1), " ");
       EXPECT_EQ(Row(24, 1, 50), std::string(50, ' '));
-      for (int row = 1; row <= 24; ++row) EXPECT_EQ(Attr(row, 1), kScreenText) << row;
+      for (int row = 1; row <= 24; ++row) EXPECT_EQ(Attr(row, 1), kScreenTextAttr) << row;
     }
   }
   // Once the display hands back, row 25 still shows what was there.
@@ -229,11 +229,11 @@ TEST_F(KespDemoTest, HelpWindowsFillTheirFramesWithTheirLines) {
     const ScreenRegion r = w.region;
     const int width = r.right - r.left - 1;
     ShowScreen(w.code, w.screen, true);
-    EXPECT_EQ(Screen().At(r.top, r.left), MakeCell(0xC9, kWindowFrame));
-    EXPECT_EQ(Screen().At(r.bottom, r.right), MakeCell(0xBC, kWindowFrame));
+    EXPECT_EQ(Screen().At(r.top, r.left), MakeCell(0xC9, kWindowFrameAttr));
+    EXPECT_EQ(Screen().At(r.bottom, r.right), MakeCell(0xBC, kWindowFrameAttr));
     for (int row = r.top + 1; row < r.bottom; ++row) {
-      EXPECT_TRUE(AllAttr(Screen(), row, r.left + 1, width, kWindowText)) << row;
-      EXPECT_EQ(Attr(row, r.right), kWindowFrame) << row;
+      EXPECT_TRUE(AllAttr(Screen(), row, r.left + 1, width, kWindowTextAttr)) << row;
+      EXPECT_EQ(Attr(row, r.right), kWindowFrameAttr) << row;
     }
     for (const auto& [line, text] : w.lines) {
       std::string expected = "  " + std::string(text);

@@ -13,15 +13,12 @@
 #include <vector>
 
 #include "common/control_file.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
 namespace {
-
-void WriteShippedControlFile() {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
-}
 
 std::string InDirectory(const TempDir& dir, const std::string& command) {
   return "cd '" + dir.path().string() + "' && " + command;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/control_file.h"
 #include "tests/reports/reports_run.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -18,7 +18,7 @@ TEST(ReportsEndToEnd, PrintMenuSendsTheDetailReportToThePrinterFile) {
   for (const std::string& line : PrintedReport("PRS1")) expected += line + "\r\n";  // "\f" included
 
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   const std::string printout = (dir.path() / "printout.txt").string();
   TmuxSession session("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'", {},
                       {"KESP_PRINTER=" + printout});

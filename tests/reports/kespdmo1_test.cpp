@@ -8,12 +8,17 @@
 
 #include "tests/reports/reports_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 
 namespace kesp {
 namespace {
 using test::AllAttr;
 using test::AttrAt;
 using test::FrameLine;
+using test::kNormalAttr;
+using test::kScreenTextAttr;
+using test::kWindowFrameAttr;
+using test::kWindowTextAttr;
 using test::ReportsRun;
 using test::RowText;
 
@@ -36,8 +41,6 @@ TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
   FillScreen(reports.run.console);
   EXPECT_FALSE(reports.Start({}));  // waits on the notice
   const Console& console = reports.run.console;
-  const ControlFields shipped = ParseControlRecord(MakeControlRecord(MonitorType::Colour));
-  const int frameAttr = MakeTextAttribute(shipped.colours.Foreground, shipped.colours.Background);
 
   EXPECT_FALSE(AnyCellShows(console, 'X'));
   EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
@@ -51,12 +54,12 @@ TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
   EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
     if (row == 4) continue;
-    EXPECT_TRUE(AllAttr(console, row, 2, 78, test::ShippedScheme().ScreenTextAttr)) << row;
-    EXPECT_EQ(AttrAt(console, row, 1), frameAttr);
-    EXPECT_EQ(AttrAt(console, row, 80), frameAttr);
+    EXPECT_TRUE(AllAttr(console, row, 2, 78, kScreenTextAttr)) << row;
+    EXPECT_EQ(AttrAt(console, row, 1), kNormalAttr);
+    EXPECT_EQ(AttrAt(console, row, 80), kNormalAttr);
   }
-  EXPECT_TRUE(AllAttr(console, 4, 1, 80, frameAttr));
-  EXPECT_TRUE(AllAttr(console, 25, 1, 80, frameAttr));
+  EXPECT_TRUE(AllAttr(console, 4, 1, 80, kNormalAttr));
+  EXPECT_TRUE(AllAttr(console, 25, 1, 80, kNormalAttr));
   EXPECT_TRUE(reports.Printed().empty());
 }
 
@@ -75,7 +78,6 @@ const WindowCase kWindows[] = {
 
 // Esc on the notice does not cancel: the explanation window follows.
 TEST(ExplanationWindowTest, EachCodeHasItsRectangleWithTheTextInColumn21) {
-  const ColourScheme scheme = test::ShippedScheme();
   for (const WindowCase& expected : kWindows) {
     SCOPED_TRACE(expected.requestCode);
     ReportsRun reports(expected.requestCode);
@@ -86,13 +88,13 @@ TEST(ExplanationWindowTest, EachCodeHasItsRectangleWithTheTextInColumn21) {
     EXPECT_EQ(RowText(console, w.top, w.right, 1), "\xBB");
     EXPECT_EQ(RowText(console, w.bottom, w.left, 1), "\xC8");
     EXPECT_EQ(RowText(console, w.bottom, w.right, 1), "\xBC");
-    EXPECT_EQ(AttrAt(console, w.top, w.left), scheme.WindowFrameAttr);
+    EXPECT_EQ(AttrAt(console, w.top, w.left), kWindowFrameAttr);
     EXPECT_EQ(RowText(console, w.top + 1, 21, 56), expected.firstLine);
     EXPECT_EQ(RowText(console, w.top + 1 + expected.textLines, 21, 56), std::string(56, ' '));
     EXPECT_EQ(w.top + 2 + expected.textLines, w.bottom - 1);  // the lines fill the window
     EXPECT_EQ(RowText(console, w.bottom - 1, 21, 56), kPrompt);
     for (int row = w.top + 1; row < w.bottom; ++row) {
-      EXPECT_TRUE(AllAttr(console, row, 21, 56, scheme.WindowTextAttr)) << row;
+      EXPECT_TRUE(AllAttr(console, row, 21, 56, kWindowTextAttr)) << row;
       EXPECT_EQ(RowText(console, row, 20, 1), w.left == 20 ? "\xBA" : " ") << row;
     }
     EXPECT_TRUE(reports.Printed().empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "package/programs.h"
+#include "tests/support/shipped_control_file.h"
 
 namespace kesp::test {
 namespace {
@@ -28,10 +29,8 @@ ProgramRegistry WithStandInShell(std::optional<int>& returnFlag) {
 
 }  // namespace
 
-ColourScheme ShippedScheme() { return ParseControlRecord(MakeControlRecord(MonitorType::Colour)).scheme; }
-
 ReportsRun::ReportsRun(std::string requestCode) : registry(WithStandInShell(shellReturnFlag)), run(registry) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   run.machine.chain.RequestCode = std::move(requestCode);
 }
 

@@ -13,9 +13,6 @@
 
 namespace kesp::test {
 
-// The scheme of the shipped colour record.
-ColourScheme ShippedScheme();
-
 class ReportsRun {
  public:
   explicit ReportsRun(std::string requestCode);

@@ -2,7 +2,7 @@
 // window, and out through Exit to the tutorial.
 #include <gtest/gtest.h>
 
-#include "common/control_file.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -22,7 +22,7 @@ std::string ScreenRow(const std::string& screen, int row) {
 
 TEST(ShellEndToEnd, MenusHelpWindowAndExit) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   TmuxSession session("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'");
 
   std::string screen = session.WaitFor("X=Exit");

@@ -33,14 +33,14 @@ TEST_P(HelpWindowTest, ShowsItsLinesInItsRectangle) {
 
   EXPECT_EQ(Row(r.top, r.left, c.textWidth + 2), FrameLine('\xC9', c.textWidth, '\xBB'));
   EXPECT_EQ(Row(r.bottom, r.left, c.textWidth + 2), FrameLine('\xC8', c.textWidth, '\xBC'));
-  EXPECT_TRUE(AllAttr(run.console, r.top, r.left, c.textWidth + 2, kHelpFrame));
-  EXPECT_TRUE(AllAttr(run.console, r.bottom, r.left, c.textWidth + 2, kHelpFrame));
+  EXPECT_TRUE(AllAttr(run.console, r.top, r.left, c.textWidth + 2, kWindowFrameAttr));
+  EXPECT_TRUE(AllAttr(run.console, r.bottom, r.left, c.textWidth + 2, kWindowFrameAttr));
   for (int row = r.top + 1; row < r.bottom; ++row) {
     EXPECT_EQ(Row(row, r.left, 1), "\xBA");
     EXPECT_EQ(Row(row, r.right, 1), "\xBA");
-    EXPECT_EQ(Attr(row, r.left), kHelpFrame);
-    EXPECT_EQ(Attr(row, r.right), kHelpFrame);
-    EXPECT_TRUE(AllAttr(run.console, row, r.left + 1, c.textWidth, kHelpText)) << row;
+    EXPECT_EQ(Attr(row, r.left), kWindowFrameAttr);
+    EXPECT_EQ(Attr(row, r.right), kWindowFrameAttr);
+    EXPECT_TRUE(AllAttr(run.console, row, r.left + 1, c.textWidth, kWindowTextAttr)) << row;
   }
   for (const auto& [number, text] : c.text) {
     std::string padded = text;

@@ -59,7 +59,7 @@ TEST_F(ShellTest, ReturnFromADemonstrationReopensTheSubMenuAtEntryOne) {
   ExpectMenuBox(run.console, kEstimateMenuBox, 1);
   // Beside it, the main menu as it was when Estimating was chosen.
   EXPECT_EQ(Row(7, 11, 14), "  Estimating  ");
-  EXPECT_EQ(Attr(7, 11), kReverse);
+  EXPECT_EQ(Attr(7, 11), kReverseAttr);
 }
 
 TEST_F(ShellTest, EscFromChangeEstimateKeepsEntryTwoOnlyOnceReturnFlagIsTrue) {

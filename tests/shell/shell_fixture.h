@@ -11,6 +11,7 @@
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -41,15 +42,10 @@ class StandIn : public Program {
   bool handsBack_;
 };
 
-inline constexpr int kNormal = 0x1F;     // 15 on 1, the colour record's normal text
-inline constexpr int kReverse = 0x71;    // 1 on 15 as the console keeps it
-inline constexpr int kHelpFrame = 71;    // the colour record's window frame
-inline constexpr int kHelpText = 112;    // the colour record's window text
-
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+    WriteShippedControlFile();
     for (const char* name : {"KESPTEXT", "KESPDEMO", "KESPDMO1", "KESPDMO2"}) StandInFor(name, false);
   }
 
@@ -109,7 +105,7 @@ inline void ExpectMenuBox(const Console& console, const MenuBox& box, int highli
     EXPECT_EQ(RowText(console, row, right, 1), "\xBA");
     EXPECT_EQ(RowText(console, row, box.left + 1, box.width),
               box.entries[static_cast<std::size_t>(i - 1)].substr(0, static_cast<std::size_t>(box.width)));
-    EXPECT_TRUE(AllAttr(console, row, box.left + 1, box.width, i == highlighted ? kReverse : kNormal));
+    EXPECT_TRUE(AllAttr(console, row, box.left + 1, box.width, i == highlighted ? kReverseAttr : kNormalAttr));
   }
 }
 

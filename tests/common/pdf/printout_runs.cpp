@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "common/control_file.h"
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -29,7 +29,7 @@ const std::vector<Printout>& Printouts() {
 }
 
 bool PrintThrough(Printer& printer, const Printout& printout, const std::vector<Key>& moreKeys) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   ProgramRegistry programs = PackagePrograms();
   programs["KESPMENU"] = [](Machine&) { return std::make_unique<ShellEndsTheRun>(); };
   HeadlessRun run(programs);

@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "common/control_file.h"
 #include "common/posix/printer/file_printer.h"
 #include "common/program.h"
 #include "package/programs.h"
 #include "tests/common/posix/printer/printer_test_support.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp {
@@ -68,7 +68,7 @@ std::string HandlerMessage(const Console& console) {
 // reached the shell's stand-in.
 bool PrintReport(Printer& printer, const std::string& requestCode, const std::function<void(const Console&)>& onWait,
                  std::initializer_list<Key> keys = {}) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  test::WriteShippedControlFile();
   test::WatchedBackend backend;
   backend.onWait = onWait;
   backend.Script({keys::Enter, Key::Char('p')});
@@ -231,7 +231,7 @@ class NextProgram : public Program {
 // The lines go as a job of their own at the hand-over, through the handing
 // program's error handler: a command that fails once is given them again on Return.
 TEST_F(CommandPrinterTest, LinesWithoutAFormFeedGoAsAJobWhenTheProgramHandsOver) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  test::WriteShippedControlFile();
   WriteScript("stand-in", StandIn(": > mended\nexit 1"));  // fails once, then works
   CommandPrinter printer("./stand-in", kTimeout);
   test::WatchedBackend backend;
