@@ -1,20 +1,16 @@
 #pragma once
-// KESPDMO2 started as the shell starts it, with a request code, in a fresh
-// directory holding the shipped colour record. The shell is a stand-in that
-// notes the chained state it was handed and ends the run.
+// KESPDMO2 started as the shell starts it, with a request code, and reading
+// its screens back.
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "package/programs.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/demonstration_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"
-#include "tests/support/temp_dir.h"
 
 namespace kesp::test {
 
@@ -35,41 +31,9 @@ inline std::string SectionHeaderLine(const std::string& text, std::size_t width)
   return Padded(text + std::string(70 - text.size(), '.'), width);
 }
 
-struct HandBack {
-  std::string requestCode;
-  int returnFlag;
-};
-
-class ShellStandIn : public Program {
- public:
-  ShellStandIn(Machine& machine, std::vector<HandBack>& handBacks) : machine_(machine), handBacks_(handBacks) {}
-  void Run() override {
-    handBacks_.push_back({machine_.chain.RequestCode, machine_.chain.ReturnFlag});
-    throw EndOfRun{};
-  }
-
- private:
-  Machine& machine_;
-  std::vector<HandBack>& handBacks_;
-};
-
-class CostDbTest : public ::testing::Test {
+class CostDbTest : public ::testing::Test, public DemonstrationRun {
  protected:
-  CostDbTest() {
-    WriteShippedControlFile();
-    programs = PackagePrograms();
-    programs["KESPMENU"] = [this](Machine& m) { return std::make_unique<ShellStandIn>(m, handBacks); };
-  }
-
-  // Runs KESPDMO2 with `code` and the keys; true once it has handed back to the shell.
-  bool Start(std::string_view code, std::initializer_list<Key> keys) {
-    run.Keys(keys);
-    run.machine.chain.RequestCode = std::string(code);
-    return run.Run("KESPDMO2", false);
-  }
-
-  // Whether it handed back exactly once, with ReturnFlag true.
-  bool HandedBackOnce() const { return handBacks.size() == 1 && handBacks[0].returnFlag == kTrue; }
+  CostDbTest() : DemonstrationRun(programs::KESPDMO2) {}
 
   std::string Row(int row, int col = 1, int length = kScreenColumns) const { return RowText(run.console, row, col, length); }
 
@@ -87,11 +51,6 @@ class CostDbTest : public ::testing::Test {
       ++row;
     }
   }
-
-  TempDir dir;
-  std::vector<HandBack> handBacks;
-  ProgramRegistry programs;
-  HeadlessRun run{programs};
 };
 
 }  // namespace kesp::test

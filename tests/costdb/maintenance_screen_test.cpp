@@ -39,7 +39,7 @@ std::string Inside(int row) {
 }
 
 TEST_F(CostDbTest, MaintenanceScreenShowsItsTextsInsideTheFrameWithSeparator) {
-  EXPECT_FALSE(Start("KPDM", {Key::Char('x')}));  // help window removed, waiting
+  EXPECT_FALSE(Start(requests::KPDM, {Key::Char('x')}));  // help window removed, waiting
   EXPECT_EQ(Row(1), FrameLine('\xC9', 78, '\xBB'));
   EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
@@ -53,7 +53,7 @@ TEST_F(CostDbTest, MaintenanceScreenShowsItsTextsInsideTheFrameWithSeparator) {
 }
 
 TEST_F(CostDbTest, MaintenanceHelpFillsRows14To23AndComesAndGoes) {
-  EXPECT_FALSE(Start("KPDM", {}));
+  EXPECT_FALSE(Start(requests::KPDM, {}));
   ExpectWindow(14, {
                        "You may change any cost item in the KPD Database",
                        "with this screen. You can also delete cost items and",
@@ -68,7 +68,7 @@ TEST_F(CostDbTest, MaintenanceHelpFillsRows14To23AndComesAndGoes) {
 
   // Removed, back with a cursor key, removed, back with Esc, and Esc ends the screen.
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDM", {Key::Char('x'), keys::Up, keys::F(1), keys::Esc, keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDM, {Key::Char('x'), keys::Up, keys::F(1), keys::Esc, keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   for (int row = 14; row <= 23; ++row) EXPECT_EQ(Row(row, 2, 78), Inside(row));
 }

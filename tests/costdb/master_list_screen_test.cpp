@@ -14,7 +14,7 @@ class MasterListScreenTest : public CostDbTest {
   void ShowPage() {
     run.console.Locate(25, 1);
     run.console.Print("SHELL ROW 25");
-    ASSERT_FALSE(Start("KPDS", {Key::Char('x')}));
+    ASSERT_FALSE(Start(requests::KPDS, {Key::Char('x')}));
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(MasterListScreenTest, EveryFigureEndsInItsColumn) {
 }
 
 TEST_F(MasterListScreenTest, HelpWindowOverRows15To23) {
-  EXPECT_FALSE(Start("KPDS", {}));
+  EXPECT_FALSE(Start(requests::KPDS, {}));
   ExpectWindow(15, {
                        "You may display sections of the KPD Database quickly",
                        "with this screen.  Two lines are shown for each cost",
@@ -88,7 +88,7 @@ TEST_F(MasterListScreenTest, HelpWindowOverRows15To23) {
                        "Press <ESC> to exit or any key to remove window ...",
                    });
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDS", {keys::Down, Key::Char('x'), keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDS, {keys::Down, Key::Char('x'), keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   EXPECT_EQ(Row(15), Header("......ARC -      Architectural Illustrations"));
 }

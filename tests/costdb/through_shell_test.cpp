@@ -18,7 +18,7 @@ TEST(CostDbThroughShellTest, PrintDatabaseCostItemsPrintsOnceAndComesBackToTheMe
   // Main menu entry 4, KPD Database Menu entry 3; a key on the title screen,
   // a key in the print window, Esc.
   run.Keys({keys::Down, keys::Down, keys::Down, keys::Enter, keys::Down, keys::Down, keys::Enter, a, a, keys::Esc});
-  EXPECT_FALSE(run.Run("KESPMENU"));  // waiting in the shell again
+  EXPECT_FALSE(run.Run(programs::KESPMENU));  // waiting in the shell again
   EXPECT_TRUE(run.backend.ScriptDone());
   EXPECT_EQ(run.machine.chain.RequestCode, "KPDP");
   EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);

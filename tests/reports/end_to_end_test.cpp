@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/reports/reports_run.h"
+#include "tests/reports/printed_report.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
@@ -15,7 +15,7 @@ namespace {
 
 TEST(ReportsEndToEnd, PrintMenuSendsTheDetailReportToThePrinterFile) {
   std::string expected;
-  for (const std::string& line : PrintedReport("PRS1")) expected += line + "\r\n";  // "\f" included
+  for (const std::string& line : PrintedReport(requests::PRS1)) expected += line + "\r\n";  // "\f" included
 
   TempDir dir;
   WriteShippedControlFile();

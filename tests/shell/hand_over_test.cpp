@@ -97,7 +97,7 @@ TEST_F(ShellTest, AHandOverToAMissingProgramIsAFinalError) {
 
   HeadlessRun ended(registry);
   ended.Keys({Enter, Enter, Enter});
-  EXPECT_TRUE(ended.Run("KESPMENU"));
+  EXPECT_TRUE(ended.Run(programs::KESPMENU));
   EXPECT_EQ(RowText(ended.console, 23, 1, 80), std::string(80, ' '));
 }
 

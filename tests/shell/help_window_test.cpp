@@ -73,7 +73,7 @@ TEST_P(HelpWindowTest, AnyKeyRemovesItAndTheSameEntryIsOfferedAgain) {
   keys.push_back(Enter);
   HeadlessRun again(registry);
   for (const Key key : keys) again.backend.Script(key);
-  EXPECT_FALSE(again.Run("KESPMENU"));
+  EXPECT_FALSE(again.Run(programs::KESPMENU));
   EXPECT_EQ(RowText(again.console, c.rectangle.top, c.rectangle.left, 1), "\xC9");
   EXPECT_EQ(RowText(again.console, c.rectangle.top + c.text[0].first, c.rectangle.left + 1,
                     static_cast<int>(c.text[0].second.size())),

@@ -1,71 +1,45 @@
 #pragma once
 // Runs of the shell on the headless console, with the other four programs
-// replaced by stand-ins that record the chained state they receive.
+// replaced by stand-ins that note the chained state they receive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
-
-// One start of a stand-in program.
-struct Arrival {
-  std::string program;
-  ChainState chain;
-};
-
-// Records its start; then ends the run, or hands back to the shell as a
-// demonstration program does.
-class StandIn : public Program {
- public:
-  StandIn(Machine& machine, std::string name, std::vector<Arrival>& arrivals, bool handsBack)
-      : machine_(machine), name_(std::move(name)), arrivals_(arrivals), handsBack_(handsBack) {}
-  void Run() override {
-    arrivals_.push_back({name_, machine_.chain});
-    if (!handsBack_) throw EndOfRun{};
-    machine_.chain.ReturnFlag = kTrue;
-    throw HandOverRequest{"KESPMENU"};
-  }
-
- private:
-  Machine& machine_;
-  std::string name_;
-  std::vector<Arrival>& arrivals_;
-  bool handsBack_;
-};
 
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
     WriteShippedControlFile();
-    for (const char* name : {"KESPTEXT", "KESPDEMO", "KESPDMO1", "KESPDMO2"}) StandInFor(name, false);
+    for (const std::string_view name : {programs::KESPTEXT, programs::KESPDEMO, programs::KESPDMO1, programs::KESPDMO2})
+      StandInFor(name);
   }
 
   // Replaces a program of the package by a stand-in.
-  void StandInFor(const std::string& name, bool handsBack) {
-    registry.insert_or_assign(name, [this, name, handsBack](Machine& m) {
-      return std::make_unique<StandIn>(m, name, arrivals, handsBack);
-    });
+  void StandInFor(std::string_view name, AfterArrival after = AfterArrival::kEndsTheRun) {
+    registry.insert_or_assign(std::string(name), StandIn(name, arrivals, after));
   }
 
   // Runs the shell from a zeroed chained state; false when it waits for a key.
   bool RunShell(const std::vector<Key>& keys) {
     Script(keys);
-    return run.Run("KESPMENU");
+    return run.Run(programs::KESPMENU);
   }
 
   // Runs the shell with the chained state as the test left it.
   bool ReEnterShell(const std::vector<Key>& keys) {
     Script(keys);
-    return run.Run("KESPMENU", false);
+    return run.Run(programs::KESPMENU, false);
   }
 
   void Script(const std::vector<Key>& keys) {

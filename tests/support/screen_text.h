@@ -1,12 +1,15 @@
 #pragma once
 // Reading the console's cells back in tests.
+#include <array>
 #include <string>
 
 #include "screen/console.h"
 
 namespace kesp::test {
 
-// The characters of `length` cells of a row from `col` on.
+// The characters of `length` cells of a row from `col` on, on the console or
+// in a saved screen; a cell outside the screen reads as a blank.
+std::string RowText(const std::array<Cell, kScreenCells>& cells, int row, int col = 1, int length = kScreenColumns);
 std::string RowText(const Console& console, int row, int col = 1, int length = kScreenColumns);
 
 // The attribute of one cell.

@@ -99,7 +99,7 @@ TEST(TutorialStartTest, AnEmptyDirectoryGetsTheWholeFile) {
   test::TempDir dir;
   test::HeadlessRun run;
   run.Keys({keys::Down, keys::Enter});
-  EXPECT_FALSE(run.Run("KESPTEXT"));
+  EXPECT_FALSE(run.Run(programs::KESPTEXT));
   EXPECT_EQ(test::ReadFile(kControlFileName),
             std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Monochrome));
 }
@@ -150,7 +150,7 @@ class UnwritableControlFile : public ::testing::Test {
   bool Run(std::initializer_list<Key> keys) {
     backend.Script(keys);
     try {
-      RunPackage(machine, "KESPTEXT");
+      RunPackage(machine, programs::KESPTEXT);
       return true;
     } catch (const ScriptEnded&) {
       return false;

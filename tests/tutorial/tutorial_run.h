@@ -18,7 +18,7 @@ struct TutorialRun {
   // Starts KESPTEXT as the shell does (ReturnFlag true) or as from the operating system.
   bool Start(bool fromShell) {
     run.machine.chain.ReturnFlag = fromShell ? kTrue : kFalse;
-    return run.Run("KESPTEXT", false);
+    return run.Run(programs::KESPTEXT, false);
   }
 
   TempDir dir;

@@ -20,10 +20,12 @@
 
 #include "common/posix/printer/file_printer.h"
 #include "common/program.h"
+#include "common/request_codes.h"
 #include "package/programs.h"
 #include "tests/common/posix/printer/printer_test_support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp {
@@ -49,12 +51,6 @@ class CommandPrinterTest : public ::testing::Test {
   test::TempDir dir;
 };
 
-// The shell's stand-in: the run ends when a program hands back.
-class EndingShell : public Program {
- public:
-  void Run() override { throw EndOfRun{}; }
-};
-
 // The printer message that the error handler shows on row 23, or nothing.
 std::string HandlerMessage(const Console& console) {
   const std::string row = RowText(console, 23, 3, 77);
@@ -63,10 +59,10 @@ std::string HandlerMessage(const Console& console) {
   return at == std::string::npos ? "" : row.substr(0, at + end.size());
 }
 
-// KESPDMO1 with `requestCode`: a key on the notice, a key in the explanation
-// window prints the report, then `keys` for what follows. True when the run
-// reached the shell's stand-in.
-bool PrintReport(Printer& printer, const std::string& requestCode, const std::function<void(const Console&)>& onWait,
+// KESPDMO1 with the request of a report: a key on the notice, a key in the
+// explanation window prints the report, then `keys` for what follows. True
+// when the run reached the shell's stand-in.
+bool PrintReport(Printer& printer, const Request& report, const std::function<void(const Console&)>& onWait,
                  std::initializer_list<Key> keys = {}) {
   test::WriteShippedControlFile();
   test::WatchedBackend backend;
@@ -74,12 +70,12 @@ bool PrintReport(Printer& printer, const std::string& requestCode, const std::fu
   backend.Script({keys::Enter, Key::Char('p')});
   backend.Script(keys);
   Console console(backend);
-  ProgramRegistry programs = PackagePrograms();
-  programs["KESPMENU"] = [](Machine&) { return std::make_unique<EndingShell>(); };
-  Machine machine{console, printer, programs, {}};
-  machine.chain.RequestCode = requestCode;
+  std::vector<test::Arrival> handBacks;
+  const ProgramRegistry registry = test::WithShellStandIn(handBacks);
+  Machine machine{console, printer, registry, {}};
+  machine.chain.RequestCode = std::string(report.code);
   try {
-    ContinuePackage(machine, "KESPDMO1");
+    ContinuePackage(machine, report.program);
     return true;
   } catch (const ScriptEnded&) {
     return false;
@@ -87,9 +83,9 @@ bool PrintReport(Printer& printer, const std::string& requestCode, const std::fu
 }
 
 // The bytes of a report as a file printer receives them.
-std::string ReportBytes(const std::string& requestCode) {
+std::string ReportBytes(const Request& report) {
   FilePrinter printer("reference.txt", PrinterPath::Named, kTimeout);
-  EXPECT_TRUE(PrintReport(printer, requestCode, {}));
+  EXPECT_TRUE(PrintReport(printer, report, {}));
   const std::string bytes = ReadFile("reference.txt");
   std::filesystem::remove("reference.txt");
   return bytes;
@@ -138,7 +134,7 @@ class PrinterCommandFaultTest : public CommandPrinterTest, public ::testing::Wit
 // waits, and Return gives the whole job to a new command.
 TEST_P(PrinterCommandFaultTest, PrintFaultMendAndReturnPrintEveryLineOnceInOrder) {
   const FaultCase& c = GetParam();
-  const std::string report = ReportBytes("PRS1");
+  const std::string report = ReportBytes(requests::PRS1);
   if (!c.behaviour.empty()) WriteScript("stand-in", StandIn(c.behaviour));
   CommandPrinter printer("./stand-in", kTimeout);
   std::vector<std::string> messages;
@@ -149,7 +145,7 @@ TEST_P(PrinterCommandFaultTest, PrintFaultMendAndReturnPrintEveryLineOnceInOrder
     if (c.behaviour.empty()) WriteScript("stand-in", StandIn("exit 1"));
     WriteFile("mended", "");
   };
-  EXPECT_TRUE(PrintReport(printer, "PRS1", mendAtTheMessage, {keys::Enter}));
+  EXPECT_TRUE(PrintReport(printer, requests::PRS1, mendAtTheMessage, {keys::Enter}));
   EXPECT_EQ(messages, std::vector<std::string>{c.message});
   EXPECT_EQ(ReadFile("printed.txt"), report);
 }
@@ -177,8 +173,8 @@ std::vector<std::string> SortedLines(const std::string& bytes) {
 // A spooler reads to the end of its input before it prints anything: each
 // report is there as soon as the shell's Print Menu is back.
 TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
-  const std::string detail = ReportBytes("PRS1");
-  const std::string subdivision = ReportBytes("PRS2");
+  const std::string detail = ReportBytes(requests::PRS1);
+  const std::string subdivision = ReportBytes(requests::PRS2);
   test::WatchedBackend backend;
   std::vector<std::string> spooledAtThePrintMenu;
   backend.onWait = [&](const Console& console) {
@@ -194,7 +190,7 @@ TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
   Console console(backend);
   CommandPrinter printer("sort -o spooled.txt", 5s);
   Machine machine{console, printer, PackagePrograms(), {}};
-  EXPECT_THROW(RunPackage(machine, "KESPMENU"), ScriptEnded);
+  EXPECT_THROW(RunPackage(machine, programs::KESPMENU), ScriptEnded);
   ASSERT_EQ(spooledAtThePrintMenu.size(), 3u);
   EXPECT_EQ(spooledAtThePrintMenu[0], "");
   EXPECT_EQ(SortedLines(spooledAtThePrintMenu[1]), SortedLines(detail));
