@@ -47,16 +47,17 @@ class BarMenuTest : public ::testing::Test {
   ConsoleColours colours{15, 1, 4};
 };
 
-struct ShellCase {
+// Keys typed into a menu that starts with `keep` and `start`, and the choice they give.
+struct KeyCase {
   std::vector<Key> keys;
   int keep, start;
   int choice;
 };
 
-class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<ShellCase> {};
+class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
-  const ShellCase& c = GetParam();
+  const KeyCase& c = GetParam();
   for (const Key k : c.keys) backend.Script(k);
   int choice = -5;
   TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
@@ -64,8 +65,8 @@ TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
   EXPECT_TRUE(backend.ScriptDone());
 }
 
-std::vector<ShellCase> ShellCases() {
-  std::vector<ShellCase> cases = {
+std::vector<KeyCase> ShellCases() {
+  std::vector<KeyCase> cases = {
       {{keys::Enter}, 0, 0, 1},
       {{keys::Esc}, 0, 0, 0},
       {{keys::AltH}, 0, 0, 99},
@@ -123,13 +124,7 @@ TEST_F(BarMenuTest, Bar1DrawsBoxAndEscReturnsZeroFromTheLastEntry) {
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kNormal));
 }
 
-struct TutorialCase {
-  std::vector<Key> keys;
-  int keep, start;
-  int choice;
-};
-
-class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<TutorialCase> {};
+class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
   const std::vector<std::string> items = {"", "  A", "  B", "  C", "  D", ""};
@@ -140,12 +135,12 @@ TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
-                         ::testing::Values(TutorialCase{{keys::Enter}, 0, 3, 1}, TutorialCase{{keys::Enter}, -1, 3, 3},
-                                           TutorialCase{{keys::Up, keys::Enter}, 0, 0, 4},
-                                           TutorialCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
-                                           TutorialCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
-                                           TutorialCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
-                                           TutorialCase{{keys::Esc}, -1, 4, 0}));
+                         ::testing::Values(KeyCase{{keys::Enter}, 0, 3, 1}, KeyCase{{keys::Enter}, -1, 3, 3},
+                                           KeyCase{{keys::Up, keys::Enter}, 0, 0, 4},
+                                           KeyCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
+                                           KeyCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
+                                           KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
+                                           KeyCase{{keys::Esc}, -1, 4, 0}));
 
 TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
   const std::vector<std::string> items = {"", "Colour", "Monochrome"};
