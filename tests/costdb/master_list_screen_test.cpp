@@ -81,12 +81,14 @@ TEST_F(MasterListScreenTest, HelpWindowOverRows15To23) {
   ExpectWindow(15, {
                        "You may display sections of the KPD Database quickly",
                        "with this screen.  Two lines are shown for each cost",
-                       "item, showing all the cost and descriptive information",
-                       "for that item.",
+                       kTextLine,
+                       kTextLine,
                        "",
                        "",
                        "Press <ESC> to exit or any key to remove window ...",
                    });
+  // Lines 3 and 4 finish the sentence.
+  EXPECT_EQ(WindowText(18, 19), "item, showing all the cost and descriptive information for that item.");
   handBacks.clear();
   EXPECT_TRUE(Start(requests::KPDS, {keys::Down, Key::Char('x'), keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());

@@ -2,6 +2,7 @@
 // their help windows.
 #include "estimates/screens.h"
 #include "tests/estimates/kespdemo_fixture.h"
+#include "tests/support/help_window_fit.h"
 
 namespace kesp::test {
 namespace {
@@ -250,11 +251,7 @@ TEST(EstimateScreenTexts, EveryHelpLineFitsItsWindowBesideTheTwoLeadingBlanks) {
   using namespace estimates;
   for (const auto make : {HeaderEntryScreen, DetailEntryScreen, CostItemContentsScreen, CostItemListScreen,
                           DetailDisplayScreen, SubdivisionDisplayScreen, DivisionDisplayScreen, EstimateListScreen}) {
-    const EstimateScreen screen = make();
-    for (const std::string& line : screen.help.lines) {
-      EXPECT_TRUE(line.starts_with("  ")) << line;
-      EXPECT_EQ(static_cast<int>(line.size()), screen.help.textWidth) << line;  // nothing beyond the width
-    }
+    EXPECT_TRUE(HelpLinesFit(make().help));
   }
 }
 
