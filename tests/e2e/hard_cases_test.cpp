@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
