@@ -18,18 +18,10 @@ inline const Key kRemove = Key::Char('x');  // any key but Esc
 
 class KespDemoTest : public ::testing::Test {
  protected:
-  // Starts KESPDEMO on a console of its own with `code` and types `keys`;
-  // true once it has handed back.
-  bool Demo(std::string_view code, const std::vector<Key>& keys) {
-    demo.reset();  // the earlier run's folder goes first, giving the current directory back
-    demo = std::make_unique<DemonstrationRun>(programs::KESPDEMO);
-    if (beforeStart) beforeStart(demo->run.console);
-    return demo->Start(code, keys);
-  }
-  bool Demo(const Request& request, const std::vector<Key>& keys) {
-    EXPECT_EQ(request.program, programs::KESPDEMO) << request.code;
-    return Demo(request.code, keys);
-  }
+  // Starts KESPDEMO on a console of its own with a request code and types
+  // `keys`; true once it has handed back.
+  bool Demo(std::string_view code, const std::vector<Key>& keys) { return FreshRun().Start(code, keys); }
+  bool Demo(const Request& request, const std::vector<Key>& keys) { return FreshRun().Start(request, keys); }
 
   // Screen `index` (0-based) of the code's sequence, with its help window
   // shown or taken away.
@@ -45,6 +37,14 @@ class KespDemoTest : public ::testing::Test {
 
   std::function<void(Console&)> beforeStart;
   std::unique_ptr<DemonstrationRun> demo;
+
+ private:
+  DemonstrationRun& FreshRun() {
+    demo.reset();  // the earlier run's folder goes first, giving the current directory back
+    demo = std::make_unique<DemonstrationRun>(programs::KESPDEMO);
+    if (beforeStart) beforeStart(demo->run.console);
+    return *demo;
+  }
 };
 
 }  // namespace kesp::test
