@@ -43,11 +43,19 @@ mode_t NewFileMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// The name pattern of the new file for mkostemp: hidden, beside `target`.
+std::string ReplacementPattern(const std::filesystem::path& target) {
+  std::string name = ".";  // appended to: "." + name makes GCC warn of an overlap that cannot happen
+  name += target.filename().string();
+  name += ".XXXXXX";
+  return (target.parent_path() / name).string();
+}
+
 // The new file, written beside the one it replaces; removed unless it took its place.
 class ReplacementFile {
  public:
   explicit ReplacementFile(const std::filesystem::path& target)
-      : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()),
+      : path_(ReplacementPattern(target)),
         fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
     if (fd_ < 0) Fail("cannot make a file beside", target.string(), errno);
   }

@@ -7,6 +7,7 @@
 
 namespace kesp {
 namespace {
+using test::FrameLine;
 using test::RowText;
 
 class CannedScreenTest : public ::testing::Test {
@@ -40,8 +41,8 @@ TEST_F(CannedScreenTest, ImageFromPositionedTextsFillsWholeRowsInTheScreenAttrib
 
 TEST_F(CannedScreenTest, FrameWithSeparatorHasNoJunctions) {
   canned.DrawScreenFrame(true);
-  EXPECT_EQ(RowText(console, 4), "\xBA" + std::string(78, '\xCD') + "\xBA");
-  EXPECT_EQ(RowText(console, 25), "\xC8" + std::string(78, '\xCD') + "\xBC");
+  EXPECT_EQ(RowText(console, 4), FrameLine('\xBA', 78, '\xBA'));
+  EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   EXPECT_EQ(test::AttrAt(console, 4, 40), 0x1F);
   canned.DrawScreenFrame(false);
 }

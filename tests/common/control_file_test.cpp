@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/run_time_error.h"
 #include "screen/headless_backend.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp {
@@ -66,7 +68,7 @@ TEST_P(ReadControlRecordTest, YieldsTheFieldsAndSetsTheConsole) {
   EXPECT_EQ(r.name.name + r.name.extension, ":TOLBCNTL.FIL");
 }
 
-const std::string kColour = kBlankRecords + MakeControlRecord(MonitorType::Colour);
+const std::string kColour = test::ShippedControlFile();
 const std::string kMono = kBlankRecords + MakeControlRecord(MonitorType::Monochrome);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"half a record 9", kBlankRecords + "1501", false, 15, 1, 0, 0, 0, 0, 0, 0, 0},
         RecordCase{"leading digits only", kBlankRecords + "1AA1 73x12 9 71ABC  9", false, 1, 0, 7, 3, 12, 9, 71, 0, 9},
         RecordCase{"binary garbage", kBlankRecords + std::string(37, '\xFF'), false, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& instance) {
+      std::string name = instance.param.what;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
@@ -120,6 +122,15 @@ TEST(ControlFileTest, WriteReplacesRecordNineOnlyAndKeepsTheRest) {
   EXPECT_EQ(ReadFile(kControlFileName), std::string(8 * kRecordLength, 'r') + MakeControlRecord(MonitorType::Colour) + "tail");
   EXPECT_EQ(MakeControlRecord(MonitorType::Colour), "150104121403071112031             C\r\n");
   EXPECT_EQ(MakeControlRecord(MonitorType::Monochrome), "150104121403007112007             M\r\n");
+}
+
+// The file the package ships, which the tests start the programs with.
+TEST(ControlFileTest, TheShippedFileIsEightBlankRecordsThenTheColourRecord) {
+  const std::string record = "150104121403071112031             C\r\n";
+  EXPECT_EQ(test::ShippedControlFile(), kBlankRecords + record);
+  const char* data = std::getenv("KESP_DATA");
+  ASSERT_NE(data, nullptr) << "KESP_DATA names the folder of the shipped TOLBCNTL.FIL";
+  EXPECT_EQ(ReadFile(std::string(data) + "/" + kControlFileName), kBlankRecords + record);
 }
 
 // TOLBCNTL.FIL is the file of that name here: a directory, a FIFO (never

@@ -9,6 +9,7 @@
 #include "common/demonstration_program.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp {
@@ -78,7 +79,7 @@ class HandOverTest : public ::testing::Test {
 };
 
 TEST_F(HandOverTest, ChainedStateCrossesAndEverythingElseStartsAfresh) {
-  test::WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  test::WriteShippedControlFile();
   // "ea" and "" match nothing: the demonstration hands straight back.
   Register({"EA", "ea", "", "ED"}, "NOWHERE");
   test::HeadlessRun run(programs);

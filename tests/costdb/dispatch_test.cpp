@@ -5,21 +5,21 @@ namespace kesp::test {
 namespace {
 
 struct Shown {
-  std::string_view code;
+  Request request;
   int row, col;
   std::string_view text;
 };
 
 TEST_F(CostDbTest, EachCodeShowsItsScreenAndEscHandsBackKeepingTheCode) {
-  for (const Shown& shown : {Shown{"KPDM", 3, 29, "KPD Data Base Maintenance"},
-                             Shown{"KPDS", 1, 26, "COST ITEM MASTER LIST"},
-                             Shown{"KPDP", 3, 35, "Report Title"}}) {
-    SCOPED_TRACE(std::string(shown.code));
+  for (const Shown& shown : {Shown{requests::KPDM, 3, 29, "KPD Data Base Maintenance"},
+                             Shown{requests::KPDS, 1, 26, "COST ITEM MASTER LIST"},
+                             Shown{requests::KPDP, 3, 35, "Report Title"}}) {
+    SCOPED_TRACE(std::string(shown.request.code));
     handBacks.clear();
-    EXPECT_TRUE(Start(shown.code, {keys::Esc}));
+    EXPECT_TRUE(Start(shown.request, {keys::Esc}));
     EXPECT_EQ(Row(shown.row, shown.col, static_cast<int>(shown.text.size())), shown.text);
     ASSERT_TRUE(HandedBackOnce());
-    EXPECT_EQ(handBacks[0].requestCode, shown.code);
+    EXPECT_EQ(handBacks[0].chain.RequestCode, shown.request.code);
     EXPECT_TRUE(run.backend.ScriptDone());
   }
   EXPECT_TRUE(run.printer.lines.empty());

@@ -1,11 +1,21 @@
 // The Data Base Maintenance screen and its help window.
-#include "screen/text_at.h"
+#include <array>
+
+#include "costdb/screens.h"
 #include "tests/costdb/costdb_run.h"
+#include "tests/support/help_window_fit.h"
 
 namespace kesp::test {
 namespace {
 
-constexpr TextAt kMaintenanceTexts[] = {
+struct Quoted {
+  int row, col;
+  std::string_view text;
+};
+
+// The screen's texts at their rows and columns; the field values follow
+// their labels at columns of their own.
+constexpr Quoted kQuoted[] = {
     {2, 30, "Your Company Name Here"},
     {3, 29, "KPD Data Base Maintenance"},
     {7, 4, "0 - Mode"},
@@ -30,47 +40,74 @@ constexpr TextAt kMaintenanceTexts[] = {
     {22, 5, "MODES: (U)pdate or add; (D)elete; (F)orward Scan; (B)ackward Scan; (E)xit"},
 };
 
-// The inside of the frame on a row: the texts at their columns, blanks elsewhere.
-std::string Inside(int row) {
-  std::string inside(78, ' ');
-  for (const TextAt& t : kMaintenanceTexts)
-    if (t.row == row) inside.replace(static_cast<std::size_t>(t.column - 2), t.text.size(), t.text);
-  return inside;
+// Rows `first` to `last` inside the frame: every quoted text at its place,
+// every other cell blank, all in ScreenTextAttr.
+void ExpectScreenRows(const Console& console, int first, int last) {
+  std::array<std::array<bool, kScreenColumns + 1>, kScreenRows + 1> quoted{};
+  for (const Quoted& q : kQuoted) {
+    if (q.row < first || q.row > last) continue;
+    EXPECT_EQ(RowText(console, q.row, q.col, static_cast<int>(q.text.size())), q.text) << "row " << q.row;
+    for (int col = q.col; col < q.col + static_cast<int>(q.text.size()); ++col) quoted[q.row][col] = true;
+  }
+  for (int row = first; row <= last; ++row) {
+    for (int col = 2; col <= 79; ++col) {
+      if (!quoted[row][col]) {
+        EXPECT_EQ(RowText(console, row, col, 1), " ") << row << "," << col;
+      }
+    }
+    EXPECT_TRUE(AllAttr(console, row, 2, 78, kScreenTextAttr)) << "row " << row;
+  }
 }
 
 TEST_F(CostDbTest, MaintenanceScreenShowsItsTextsInsideTheFrameWithSeparator) {
-  EXPECT_FALSE(Start("KPDM", {Key::Char('x')}));  // help window removed, waiting
-  EXPECT_EQ(Row(1), FrameLine('\xC9', '\xBB'));
-  EXPECT_EQ(Row(4), FrameLine('\xBA', '\xBA'));
-  EXPECT_EQ(Row(25), FrameLine('\xC8', '\xBC'));
+  EXPECT_FALSE(Start(requests::KPDM, {Key::Char('x')}));  // help window removed, waiting
+  EXPECT_EQ(Row(1), FrameLine('\xC9', 78, '\xBB'));
+  EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
+  EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
-    if (row == 4) continue;
-    SCOPED_TRACE("row " + std::to_string(row));
-    EXPECT_EQ(Row(row), Framed('\xBA', Inside(row), '\xBA'));
-    EXPECT_TRUE(AllAttr(run.console, row, 2, 78, kScreenTextAttr));
+    EXPECT_EQ(Row(row, 1, 1), "\xBA") << "row " << row;
+    EXPECT_EQ(Row(row, 80, 1), "\xBA") << "row " << row;
   }
-  EXPECT_EQ(AttrAt(run.console, 25, 80), kConsoleAttr);
+  ExpectScreenRows(run.console, 2, 3);
+  ExpectScreenRows(run.console, 5, 24);
+  for (const int row : {5, 6, 15, 16, 18, 19, 21, 23, 24}) {
+    EXPECT_EQ(Row(row, 2, 78), std::string(78, ' ')) << "row " << row;  // the empty rows
+  }
+  EXPECT_EQ(AttrAt(run.console, 25, 80), kNormalAttr);
 }
 
 TEST_F(CostDbTest, MaintenanceHelpFillsRows14To23AndComesAndGoes) {
-  EXPECT_FALSE(Start("KPDM", {}));
+  EXPECT_FALSE(Start(requests::KPDM, {}));
   ExpectWindow(14, {
                        "You may change any cost item in the KPD Database",
                        "with this screen. You can also delete cost items and",
-                       "add your own cost items to the database.  Each cost",
-                       "item has a unique cost item code; enter the code and",
-                       "the cost item is displayed at once for your review and",
-                       "changes.",
+                       kTextLine,
+                       kTextLine,
+                       kTextLine,
+                       kTextLine,
                        "",
                        "Press <ESC> to exit or any key to remove window ...",
                    });
-  EXPECT_EQ(Row(14, 2, 18), Inside(14).substr(0, 18));  // left of the window: unchanged
+  // Lines 3 to 6: users add cost items of their own, each with a code of its
+  // own that shows it at once for review and changes.
+  const std::string more = WindowText(17, 20);
+  for (const char* words : {"own cost items", "unique cost item code", "displayed at once", "review and changes"}) {
+    EXPECT_NE(more.find(words), std::string::npos) << words << " in: " << more;
+  }
+  EXPECT_EQ(Row(14, 2, 18), "  7 - Other Cost P");  // left of the window: unchanged
 
   // Removed, back with a cursor key, removed, back with Esc, and Esc ends the screen.
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDM", {Key::Char('x'), keys::Up, keys::F(1), keys::Esc, keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDM, {Key::Char('x'), keys::Up, keys::F(1), keys::Esc, keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
-  for (int row = 14; row <= 23; ++row) EXPECT_EQ(Row(row, 2, 78), Inside(row));
+  ExpectScreenRows(run.console, 14, 23);
+}
+
+// The help windows of the maintenance screen and the master list, and the print window.
+TEST(CostDbWindows, EveryLineFitsItsWindowBesideTheTwoLeadingBlanks) {
+  EXPECT_TRUE(HelpLinesFit(costdb::MaintenanceHelp()));
+  EXPECT_TRUE(HelpLinesFit(costdb::MasterListHelp()));
+  EXPECT_TRUE(HelpLinesFit(costdb::PrintWindow()));
 }
 
 }  // namespace

@@ -19,19 +19,19 @@ std::vector<std::string> Copy(const std::vector<std::string>& lines, std::size_t
 }
 
 TEST_F(CostDbTest, TitleScreenIsFramedAndEscOnItReturnsWithoutPrinting) {
-  EXPECT_FALSE(Start("KPDP", {}));
+  EXPECT_FALSE(Start(requests::KPDP, {}));
   EXPECT_EQ(Row(2, 30, 22), "Your Company Name Here");
   EXPECT_EQ(Row(3, 35, 12), "Report Title");
-  EXPECT_EQ(Row(4), FrameLine('\xBA', '\xBA'));
+  EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_EQ(Row(10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
   EXPECT_EQ(Row(11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
   EXPECT_EQ(Row(12, 2, 78), "    printer, set it into condensed print before running this report.          ");
   EXPECT_EQ(Row(24, 2, 78), Padded(" Press <ESC> to return or any other key to continue ..", 78));
-  EXPECT_EQ(Row(25), FrameLine('\xC8', '\xBC'));
+  EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
   for (const int row : {5, 9, 13, 17, 18, 23}) EXPECT_EQ(Row(row, 2, 78), std::string(78, ' ')) << "row " << row;
 
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDP", {keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDP, {keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   EXPECT_EQ(run.printer.attempts, 0);
   EXPECT_EQ(run.printer.width, 0);
@@ -39,7 +39,7 @@ TEST_F(CostDbTest, TitleScreenIsFramedAndEscOnItReturnsWithoutPrinting) {
 }
 
 TEST_F(CostDbTest, PrintWindowWaitsOverTheTitleScreenAndEscLeavesIt) {
-  EXPECT_FALSE(Start("KPDP", {keys::Up}));  // an extended key continues too
+  EXPECT_FALSE(Start(requests::KPDP, {keys::Up}));  // an extended key continues too
   ExpectWindow(17, {
                        "You may print the whole Kappadex Database with this",
                        "report, or select a range of its cost items and print",
@@ -50,7 +50,7 @@ TEST_F(CostDbTest, PrintWindowWaitsOverTheTitleScreenAndEscLeavesIt) {
   EXPECT_EQ(run.printer.attempts, 0);
 
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDP", {kAnyKey, keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDP, {kAnyKey, keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   EXPECT_EQ(run.printer.attempts, 0);
   EXPECT_EQ(Row(17, 20, 58), std::string(58, ' '));  // the window is closed
@@ -60,7 +60,7 @@ class PrintedListTest : public CostDbTest {
  protected:
   // Prints the list once and leaves.
   const std::vector<std::string>& PrintOnce() {
-    EXPECT_TRUE(Start("KPDP", {kAnyKey, kAnyKey, keys::Esc}));
+    EXPECT_TRUE(Start(requests::KPDP, {kAnyKey, kAnyKey, keys::Esc}));
     EXPECT_TRUE(HandedBackOnce());
     return run.printer.lines;
   }
@@ -142,14 +142,14 @@ TEST_F(PrintedListTest, ThirteenItemsWithEveryFigureEndingInItsColumn) {
 }
 
 TEST_F(CostDbTest, EveryOtherKeyInThePrintWindowPrintsTheWholeListAgain) {
-  EXPECT_FALSE(Start("KPDP", {kAnyKey, keys::Enter}));
+  EXPECT_FALSE(Start(requests::KPDP, {kAnyKey, keys::Enter}));
   // Printed, and the window is open again at once, waiting.
   EXPECT_EQ(run.printer.lines.size(), kListLines + 1);
   EXPECT_EQ(Row(22, 21, 56), "  Press <ESC> to return or any key to begin printing .. ");
 
   run.printer = RecordingPrinter{};
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDP", {kAnyKey, keys::Enter, keys::Down, keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDP, {kAnyKey, keys::Enter, keys::Down, keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   const std::vector<std::string>& lines = run.printer.lines;
   ASSERT_EQ(lines.size(), 2 * (kListLines + 1));
@@ -169,14 +169,14 @@ TEST_F(CostDbTest, APrinterFaultAsksForReturnAndSendsTheFailedLineAgainOnce) {
     SCOPED_TRACE(fault.number);
     run.printer = RecordingPrinter{};
     run.printer.FailOn(8, fault.number, 2);  // APP002 fails twice
-    EXPECT_FALSE(Start("KPDP", {kAnyKey, kAnyKey, Key::Char('x')}));  // only Return answers
+    EXPECT_FALSE(Start(requests::KPDP, {kAnyKey, kAnyKey, Key::Char('x')}));  // only Return answers
     EXPECT_EQ(Row(23, 3, static_cast<int>(fault.message.size())), fault.message);
     EXPECT_EQ(run.printer.lines.size(), 8u);
 
     run.printer = RecordingPrinter{};
     run.printer.FailOn(8, fault.number, 2);
     handBacks.clear();
-    EXPECT_TRUE(Start("KPDP", {kAnyKey, kAnyKey, keys::Enter, keys::Enter, keys::Esc}));
+    EXPECT_TRUE(Start(requests::KPDP, {kAnyKey, kAnyKey, keys::Enter, keys::Enter, keys::Esc}));
     EXPECT_TRUE(HandedBackOnce());
     ASSERT_EQ(run.printer.lines.size(), kListLines + 1);
     EXPECT_EQ(run.printer.lines[8].substr(0, 6), "APP002");
@@ -187,11 +187,11 @@ TEST_F(CostDbTest, APrinterFaultAsksForReturnAndSendsTheFailedLineAgainOnce) {
 
 TEST_F(CostDbTest, ADeviceIoErrorWhilePrintingEndsTheProgramWithTheSystemErrorLine) {
   run.printer.FailOn(8, 57);
-  EXPECT_FALSE(Start("KPDP", {kAnyKey, kAnyKey}));
+  EXPECT_FALSE(Start(requests::KPDP, {kAnyKey, kAnyKey}));
   EXPECT_EQ(Row(24, 3, 49), "System Error  57, on Line   1320 PROGRAM KESPDMO2");
   run.printer = RecordingPrinter{};
   run.printer.FailOn(8, 57);
-  EXPECT_TRUE(Start("KPDP", {kAnyKey, kAnyKey, keys::Enter}));
+  EXPECT_TRUE(Start(requests::KPDP, {kAnyKey, kAnyKey, keys::Enter}));
   EXPECT_TRUE(handBacks.empty());  // ended, not handed back
 }
 

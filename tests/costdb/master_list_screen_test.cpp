@@ -14,7 +14,7 @@ class MasterListScreenTest : public CostDbTest {
   void ShowPage() {
     run.console.Locate(25, 1);
     run.console.Print("SHELL ROW 25");
-    ASSERT_FALSE(Start("KPDS", {Key::Char('x')}));
+    ASSERT_FALSE(Start(requests::KPDS, {Key::Char('x')}));
   }
 };
 
@@ -77,18 +77,20 @@ TEST_F(MasterListScreenTest, EveryFigureEndsInItsColumn) {
 }
 
 TEST_F(MasterListScreenTest, HelpWindowOverRows15To23) {
-  EXPECT_FALSE(Start("KPDS", {}));
+  EXPECT_FALSE(Start(requests::KPDS, {}));
   ExpectWindow(15, {
                        "You may display sections of the KPD Database quickly",
                        "with this screen.  Two lines are shown for each cost",
-                       "item, showing all the cost and descriptive information",
-                       "for that item.",
+                       kTextLine,
+                       kTextLine,
                        "",
                        "",
                        "Press <ESC> to exit or any key to remove window ...",
                    });
+  // Lines 3 and 4 finish the sentence.
+  EXPECT_EQ(WindowText(18, 19), "item, showing all the cost and descriptive information for that item.");
   handBacks.clear();
-  EXPECT_TRUE(Start("KPDS", {keys::Down, Key::Char('x'), keys::Esc}));
+  EXPECT_TRUE(Start(requests::KPDS, {keys::Down, Key::Char('x'), keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   EXPECT_EQ(Row(15), Header("......ARC -      Architectural Illustrations"));
 }

@@ -5,8 +5,9 @@
 
 #include <filesystem>
 
-#include "common/control_file.h"
 #include "costdb/master_list.h"
+#include "tests/support/screen_steps.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -15,21 +16,22 @@ namespace {
 
 TEST(CostDbEndToEnd, PrintingFromTheKpdDatabaseMenuSendsOneCopyToThePrinterFile) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   const std::filesystem::path printout = dir.path() / "PRINTOUT.TXT";
   TmuxSession tmux("cd '" + dir.path().string() + "' && exec " + BuildExecutable("kespmenu"), {},
                    {"KESP_PRINTER=" + printout.string()});
 
-  ASSERT_TRUE(Shows(tmux.WaitFor("Estimating Main Menu"), "Estimating Main Menu"));
-  tmux.SendKeys({"Down", "Down", "Down", "Enter"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("Print Database Cost Items"), "Print Database Cost Items"));
-  tmux.SendKeys({"Down", "Down", "Enter"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("Report Title"), "Press <ESC> to return or any other key to continue .."));
-  tmux.SendText("a");
-  ASSERT_TRUE(Shows(tmux.WaitFor("begin printing"), "You may print the whole Kappadex Database with this"));
-  tmux.SendText("a");
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("KPD Database Menu"), "Add/Chg/Del Database Cost Item"));
+  ASSERT_TRUE(RunSteps(tmux, {
+      {.fact = {3, 31, "Estimating Main Menu"}},
+      {.keys = {"Down", "Down", "Down", "Enter"}, .fact = {12, 28, "Print Database Cost Items"}},
+      {.keys = {"Down", "Down", "Enter"}, .fact = {3, 35, "Report Title"}},
+      {.fact = {24, 3, "Press <ESC> to return or any other key to continue .."}},
+      {.keys = {"a"}, .fact = {22, 23, "Press <ESC> to return or any key to begin printing .."}},
+      {.fact = {18, 23, "You may print the whole Kappadex Database with this"}},
+      // A key prints the list and the window opens again at once; Esc leaves it.
+      {.keys = {"a", "Escape"}, .fact = {3, 32, "KPD Database Menu"}},
+      {.fact = {10, 28, "Add/Chg/Del Database Cost Item"}},
+  }));
 
   std::string expected;
   for (const std::string& line : costdb::PrintedMasterList()) expected += line + "\r\n";

@@ -4,6 +4,7 @@
 
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -11,13 +12,13 @@ namespace {
 
 TEST(CostDbThroughShellTest, PrintDatabaseCostItemsPrintsOnceAndComesBackToTheMenu) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   HeadlessRun run;
   const Key a = Key::Char('a');
   // Main menu entry 4, KPD Database Menu entry 3; a key on the title screen,
   // a key in the print window, Esc.
   run.Keys({keys::Down, keys::Down, keys::Down, keys::Enter, keys::Down, keys::Down, keys::Enter, a, a, keys::Esc});
-  EXPECT_FALSE(run.Run("KESPMENU"));  // waiting in the shell again
+  EXPECT_FALSE(run.Run(programs::KESPMENU));  // waiting in the shell again
   EXPECT_TRUE(run.backend.ScriptDone());
   EXPECT_EQ(run.machine.chain.RequestCode, "KPDP");
   EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);

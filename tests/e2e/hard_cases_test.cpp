@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -221,7 +221,7 @@ TEST_P(HardCasesEndToEnd, WithTheRealPrograms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HardCasesEndToEnd, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<HardCase>& info) { return info.param.id; });
+                         [](const testing::TestParamInfo<HardCase>& instance) { return instance.param.id; });
 
 }  // namespace
 }  // namespace kesp::test

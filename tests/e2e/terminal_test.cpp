@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {

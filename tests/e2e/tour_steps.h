@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 
 namespace kesp::test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/control_file.h"
-#include "tests/e2e/screen_steps.h"
 #include "tests/e2e/tour_steps.h"
+#include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 

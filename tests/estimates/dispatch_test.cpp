@@ -19,37 +19,36 @@ constexpr Probe kDivisionDisplay{4, 1, "1  **  GENERAL REQUIREMENTS 1"};
 constexpr Probe kEstimateList{3, 35, "List Estimates"};
 
 struct Sequence {
-  std::string_view code;
+  Request request;
   std::vector<Probe> screens;
 };
 
 TEST_F(KespDemoTest, EachCodeShowsItsScreensInOrderAndHandsBackAfterTheLastEsc) {
   const std::vector<Sequence> sequences = {
-      {"EA", {kHeaderEntry, kDetailEntry, kContents, kItemList}},
-      {"ED", {kHeaderEntry}},
-      {"LA", {kEstimateList}},
-      {"CD", {kDetailEntry}},
-      {"CH", {kHeaderEntry}},
-      {"DRS1", {kDetailDisplay}},
-      {"DRS2", {kSubdivisionDisplay}},
-      {"DRS3", {kDivisionDisplay}},
+      {requests::EA, {kHeaderEntry, kDetailEntry, kContents, kItemList}},
+      {requests::ED, {kHeaderEntry}},
+      {requests::LA, {kEstimateList}},
+      {requests::CD, {kDetailEntry}},
+      {requests::CH, {kHeaderEntry}},
+      {requests::DRS1, {kDetailDisplay}},
+      {requests::DRS2, {kSubdivisionDisplay}},
+      {requests::DRS3, {kDivisionDisplay}},
   };
   for (const Sequence& sequence : sequences) {
-    SCOPED_TRACE(std::string(sequence.code));
+    SCOPED_TRACE(std::string(sequence.request.code));
     for (std::size_t i = 0; i < sequence.screens.size(); ++i) {
       const Probe& probe = sequence.screens[i];
       // Window shown, then taken away: the same screen either way.
       for (const bool shown : {true, false}) {
-        ShowScreen(sequence.code, static_cast<int>(i), shown);
+        ShowScreen(sequence.request, static_cast<int>(i), shown);
         EXPECT_EQ(Row(probe.row, probe.col, static_cast<int>(probe.text.size())), probe.text) << "screen " << i;
-        EXPECT_FALSE(handedBack.has_value());
+        EXPECT_TRUE(demo->handBacks.empty());
       }
     }
-    ASSERT_TRUE(Demo(sequence.code, std::vector<Key>(sequence.screens.size(), keys::Esc)));
-    ASSERT_TRUE(handedBack.has_value());
-    EXPECT_EQ(handedBack->ReturnFlag, kTrue);
-    EXPECT_EQ(handedBack->RequestCode, sequence.code);  // nobody clears it
-    EXPECT_TRUE(run->backend.ScriptDone());
+    ASSERT_TRUE(Demo(sequence.request, std::vector<Key>(sequence.screens.size(), keys::Esc)));
+    ASSERT_TRUE(demo->HandedBackOnce());
+    EXPECT_EQ(demo->handBacks[0].chain.RequestCode, sequence.request.code);  // nobody clears it
+    EXPECT_TRUE(demo->run.backend.ScriptDone());
   }
 }
 
@@ -57,22 +56,21 @@ TEST_F(KespDemoTest, CodesOutsideItsTableHandStraightBackWithoutAScreen) {
   for (const std::string_view code : {"", "ea", "EA ", "PRS1", "KPDM"}) {
     SCOPED_TRACE(std::string(code));
     ASSERT_TRUE(Demo(code, {}));
-    ASSERT_TRUE(handedBack.has_value());
-    EXPECT_EQ(handedBack->ReturnFlag, kTrue);
+    ASSERT_TRUE(demo->HandedBackOnce());
     EXPECT_EQ(Row(3), std::string(80, ' '));  // nothing drawn
   }
 }
 
 TEST_F(KespDemoTest, HeaderEntryIsTheSameScreenAndWindowForEveryCodeThatShowsIt) {
-  ShowScreen("EA", 0, true);
+  ShowScreen(requests::EA, 0, true);
   const auto first = Screen().Cells();
-  for (const std::string_view code : {"ED", "CH"}) {
-    ShowScreen(code, 0, true);
-    EXPECT_EQ(Screen().Cells(), first) << code;
+  for (const Request& request : {requests::ED, requests::CH}) {
+    ShowScreen(request, 0, true);
+    EXPECT_EQ(Screen().Cells(), first) << request.code;
   }
-  ShowScreen("EA", 1, true);
+  ShowScreen(requests::EA, 1, true);
   const auto detail = Screen().Cells();
-  ShowScreen("CD", 0, true);
+  ShowScreen(requests::CD, 0, true);
   EXPECT_EQ(Screen().Cells(), detail);
 }
 
@@ -80,8 +78,8 @@ TEST_F(KespDemoTest, KeysTypedAheadAreTakenByTheScreensInTurn) {
   beforeStart = [](Console& console) {
     for (int i = 0; i < 4; ++i) console.TypeAhead(keys::Esc);
   };
-  EXPECT_TRUE(Demo("EA", {}));
-  EXPECT_TRUE(handedBack.has_value());
+  EXPECT_TRUE(Demo(requests::EA, {}));
+  EXPECT_TRUE(demo->HandedBackOnce());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class DisplayTest : public KespDemoTest {
 };
 
 TEST_F(DisplayTest, DetailDisplaySubdivisionLinesSumTheItemsAboveThem) {
-  ShowScreen("DRS1", 0);
+  ShowScreen(requests::DRS1, 0);
   const std::map<int, std::string> codes = {{4, "CAB023"}, {9, "CAB073"},  {12, "CAP003"}, {15, "CAR003"},
                                             {16, "CAR006"}, {19, "CAU015"}, {22, "CAU042"}};
   const std::map<int, std::string> totals = {{10, "CAB *  Cabinets"}, {13, "CAP *  Carpentry"},
@@ -84,11 +84,11 @@ TEST_F(DisplayTest, DetailDisplaySubdivisionLinesSumTheItemsAboveThem) {
 }
 
 TEST_F(DisplayTest, SubdivisionDisplayAgreesWithTheDetailDisplayInDollars) {
-  ShowScreen("DRS1", 0);
+  ShowScreen(requests::DRS1, 0);
   std::map<std::string, FigureValues> detail;
   for (const int row : {10, 13, 17}) detail[Row(row, 1, 3)] = Figures(row);
 
-  ShowScreen("DRS2", 0);
+  ShowScreen(requests::DRS2, 0);
   const std::vector<std::string> codes = {"APP", "ARC", "BLP", "BLS", "BUI", "CAB", "CAP", "CAR", "CAU", "CLO"};
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int row = 4 + 2 * static_cast<int>(i);
@@ -106,7 +106,7 @@ TEST_F(DisplayTest, SubdivisionDisplayAgreesWithTheDetailDisplayInDollars) {
 }
 
 TEST_F(DisplayTest, DivisionDisplayLinesAddUpAtAPlausibleLabourRate) {
-  ShowScreen("DRS3", 0);
+  ShowScreen(requests::DRS3, 0);
   const std::string_view divisions = "1234589AB";
   const std::vector<std::string> names = {"GENERAL REQUIREMENTS 1", "SITE WORK 2", "CONCRETE 3", "MASONRY 4",
                                           "METALS 5", "DOORS AND WINDOWS 8", "FINISHES 9", "SPECIALTIES 10",

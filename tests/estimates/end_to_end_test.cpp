@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "common/control_file.h"
+#include "tests/support/screen_steps.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -13,24 +14,27 @@ namespace {
 
 TEST(KespDemoEndToEnd, AddANewEstimateThenFourEscIsBackInTheEstimateMenu) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   TmuxSession tmux("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'");
-  ASSERT_TRUE(Shows(tmux.WaitFor("Estimating Main Menu"), "Exit System"));
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("Add A New Estimate"), "Estimate Menu"));
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("Estimate Header Entry"), "1 - Estimate Number:  89-349R"));
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("Estimate Detail Entry"), "EDGE FORMS, TO 6FT HIGH, 1.5BF"));
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("FEN   Fences....."), "║ FAN   Fans....."));
-  tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(Shows(tmux.WaitFor("FAN FANS"), "FAN011  50 CFM CEILING EXHAUST FAN"));
-  tmux.SendKeys({"Escape"});
-  const std::string menu = tmux.WaitFor("Estimate Menu");
-  EXPECT_TRUE(Shows(menu, "║  Add A New Estimate  ║"));
-  EXPECT_FALSE(Shows(menu, "FAN FANS"));
-  EXPECT_TRUE(Shows(menu, "E=Estimate"));
+  ASSERT_TRUE(RunSteps(tmux, {
+      {.fact = {3, 31, "Estimating Main Menu"}},
+      {.fact = {13, 13, "Exit System"}},
+      {.keys = {"Enter"}, .fact = {10, 28, "Add A New Estimate"}},
+      {.fact = {3, 34, "Estimate Menu"}},
+      {.keys = {"Enter"}, .fact = {3, 30, "Estimate Header Entry"}},
+      {.fact = {6, 3, "1 - Estimate Number:  89-349R"}},
+      {.keys = {"Escape"}, .fact = {3, 30, "Estimate Detail Entry"}},
+      {.fact = {11, 21, "EDGE FORMS, TO 6FT HIGH, 1.5BF"}},
+      {.keys = {"Escape"}, .fact = {4, 3, "FEN   Fences....."}},
+      {.fact = {3, 1, "║ FAN   Fans....."}},
+      {.keys = {"Escape"}, .fact = {2, 3, "FAN FANS"}},
+      {.fact = {13, 3, "FAN011  50 CFM CEILING EXHAUST FAN"}},
+      {.keys = {"Escape"}, .fact = {3, 34, "Estimate Menu"}},
+      {.fact = {10, 25, "║  Add A New Estimate  ║"}},
+      {.fact = {2, 3, std::string(8, ' ')}},  // where FAN FANS stood
+      {.fact = {25, 3, "E=Estimate"}},
+  }));
+  EXPECT_EQ(tmux.Screen().find("FAN FANS"), std::string::npos) << tmux.Screen();
 }
 
 }  // namespace

@@ -1,77 +1,50 @@
 #pragma once
-// Runs of KESPDEMO on the headless console, with the shell replaced by a
-// stand-in that records what it is handed and ends the run.
+// Runs of KESPDEMO as the shell starts it, each on a console of its own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "package/programs.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/demonstration_run.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/shipped_control_file.h"
 
 namespace kesp::test {
-
-class ShellStandIn : public Program {
- public:
-  ShellStandIn(Machine& machine, std::optional<ChainState>& handedBack) : machine_(machine), handedBack_(handedBack) {}
-  void Run() override {
-    handedBack_ = machine_.chain;
-    throw EndOfRun{};
-  }
-
- private:
-  Machine& machine_;
-  std::optional<ChainState>& handedBack_;
-};
-
-// The colours of the shipped colour record.
-inline const ControlFields kColours = ParseControlRecord(MakeControlRecord(MonitorType::Colour));
-inline const int kScreenText = kColours.scheme.ScreenTextAttr;
-inline const int kWindowText = kColours.scheme.WindowTextAttr;
-inline const int kWindowFrame = kColours.scheme.WindowFrameAttr;
-inline const int kFrame = ColourAttribute(RoundWhole(kColours.colours.Foreground), RoundWhole(kColours.colours.Background));
 
 inline const Key kRemove = Key::Char('x');  // any key but Esc
 
 class KespDemoTest : public ::testing::Test {
  protected:
-  KespDemoTest() {
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
-    registry = PackagePrograms();
-    registry.insert_or_assign("KESPMENU", [this](Machine& m) { return std::make_unique<ShellStandIn>(m, handedBack); });
-  }
-
-  // Starts KESPDEMO with `code` and types `keys`; true once it has handed back.
-  bool Demo(std::string_view code, const std::vector<Key>& keys) {
-    run = std::make_unique<HeadlessRun>(registry);
-    handedBack.reset();
-    run->machine.chain.RequestCode = std::string(code);
-    if (beforeStart) beforeStart(run->console);
-    for (const Key key : keys) run->backend.Script(key);
-    return run->Run("KESPDEMO", false);
-  }
+  // Starts KESPDEMO on a console of its own with a request code and types
+  // `keys`; true once it has handed back.
+  bool Demo(std::string_view code, const std::vector<Key>& keys) { return FreshRun().Start(code, keys); }
+  bool Demo(const Request& request, const std::vector<Key>& keys) { return FreshRun().Start(request, keys); }
 
   // Screen `index` (0-based) of the code's sequence, with its help window
   // shown or taken away.
-  void ShowScreen(std::string_view code, int index, bool windowShown = false) {
+  void ShowScreen(const Request& request, int index, bool windowShown = false) {
     std::vector<Key> keys(static_cast<std::size_t>(index), keys::Esc);
     if (!windowShown) keys.push_back(kRemove);
-    ASSERT_FALSE(Demo(code, keys)) << code << " screen " << index << " ended the run";
+    ASSERT_FALSE(Demo(request, keys)) << request.code << " screen " << index << " ended the run";
   }
 
-  const Console& Screen() const { return run->console; }
+  const Console& Screen() const { return demo->run.console; }
   std::string Row(int row, int col = 1, int length = kScreenColumns) const { return RowText(Screen(), row, col, length); }
   int Attr(int row, int col) const { return AttrAt(Screen(), row, col); }
 
-  TempDir dir;
-  ProgramRegistry registry;
-  std::optional<ChainState> handedBack;
   std::function<void(Console&)> beforeStart;
-  std::unique_ptr<HeadlessRun> run;
+  std::unique_ptr<DemonstrationRun> demo;
+
+ private:
+  DemonstrationRun& FreshRun() {
+    demo.reset();  // the earlier run's folder goes first, giving the current directory back
+    demo = std::make_unique<DemonstrationRun>(programs::KESPDEMO);
+    if (beforeStart) beforeStart(demo->run.console);
+    return *demo;
+  }
 };
 
 }  // namespace kesp::test

@@ -11,7 +11,7 @@ using keys::Enter;
 using keys::Esc;
 
 struct RoundTrip {
-  std::string_view code;
+  std::string_view code;  // as the shell stores it
   std::vector<Key> path;  // from the shell's main menu
   int screens;
   std::string_view firstScreen;  // row 3 from column 30: a title, or the displays' rule
@@ -35,18 +35,18 @@ TEST(KespDemoRoundTrip, EachChoiceShowsItsScreensAndComesBackToItsMenu) {
   for (const RoundTrip& trip : trips) {
     SCOPED_TRACE(std::string(trip.code));
     TempDir dir;
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+    WriteShippedControlFile();
     {
       HeadlessRun run;
       for (const Key key : trip.path) run.backend.Script(key);
-      ASSERT_FALSE(run.Run("KESPMENU"));
+      ASSERT_FALSE(run.Run(programs::KESPMENU));
       EXPECT_EQ(run.machine.chain.RequestCode, trip.code);
       EXPECT_EQ(RowText(run.console, 3, 30, static_cast<int>(trip.firstScreen.size())), trip.firstScreen);
     }
     HeadlessRun run;
     for (const Key key : trip.path) run.backend.Script(key);
     for (int i = 0; i < trip.screens; ++i) run.backend.Script(Esc);
-    ASSERT_FALSE(run.Run("KESPMENU"));  // waiting in the shell's menu
+    ASSERT_FALSE(run.Run(programs::KESPMENU));  // waiting in the shell's menu
     EXPECT_EQ(RowText(run.console, 3, 28, 25), trip.menuTitle);
     EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);
     EXPECT_EQ(run.machine.chain.RequestCode, trip.code);

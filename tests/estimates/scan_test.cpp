@@ -8,19 +8,19 @@
 namespace kesp::test {
 namespace {
 
-constexpr int kContents = 2, kItemList = 3;  // in the "EA" sequence
+constexpr int kContents = 2, kItemList = 3;  // in the sequence of Add A New Estimate
 
 TEST_F(KespDemoTest, SelectionBarCoversColumns3To79OfRow16InTheWindowTextColours) {
-  ShowScreen("EA", kContents);
+  ShowScreen(requests::EA, kContents);
   EXPECT_EQ(Row(16, 3, 77), "GUT   Gutters and Downspouts" + std::string(34, '.') + std::string(15, ' '));
-  EXPECT_TRUE(AllAttr(Screen(), 16, 3, 77, kWindowText));
-  EXPECT_EQ(Attr(16, 2), kScreenText);
-  EXPECT_EQ(Screen().At(16, 80), MakeCell(0xBA, kFrame));
-  for (const int row : {15, 17}) EXPECT_TRUE(AllAttr(Screen(), row, 2, 78, kScreenText)) << row;
+  EXPECT_TRUE(AllAttr(Screen(), 16, 3, 77, kWindowTextAttr));
+  EXPECT_EQ(Attr(16, 2), kScreenTextAttr);
+  EXPECT_EQ(Screen().At(16, 80), MakeCell(0xBA, kNormalAttr));
+  for (const int row : {15, 17}) EXPECT_TRUE(AllAttr(Screen(), row, 2, 78, kScreenTextAttr)) << row;
 }
 
 TEST_F(KespDemoTest, TableOfContentsEntriesEndTheirDotLeaderInColumn64) {
-  ShowScreen("EA", kContents);
+  ShowScreen(requests::EA, kContents);
   const std::vector<std::string_view> codes = {"FAN", "FEN", "FES", "FIB", "FIR", "FLO", "FLS", "FOU",
                                                "GDO", "GDS", "GDW", "GLA", "GLZ", "GUT", "GYP", "GYS"};
   for (int row = 3; row <= 18; ++row) {
@@ -37,7 +37,7 @@ TEST_F(KespDemoTest, TableOfContentsEntriesEndTheirDotLeaderInColumn64) {
 }
 
 TEST_F(KespDemoTest, CostItemListShowsEachFanItemOnceWithItsUnitAndAQuantityField) {
-  ShowScreen("EA", kItemList);
+  ShowScreen(requests::EA, kItemList);
   for (int row = 3; row <= 18; ++row) {
     const std::string number = std::to_string(row - 2);
     const std::string code = "FAN" + std::string(3 - number.size(), '0') + number;
@@ -46,10 +46,10 @@ TEST_F(KespDemoTest, CostItemListShowsEachFanItemOnceWithItsUnitAndAQuantityFiel
     EXPECT_EQ(Row(row, 66, 14), std::string(14, ' ')) << row;
   }
   EXPECT_EQ(Row(12, 72, 6), std::string(6, ' '));
-  EXPECT_TRUE(AllAttr(Screen(), 12, 72, 6, kWindowText));
-  EXPECT_EQ(Attr(12, 71), kScreenText);
-  EXPECT_EQ(Attr(12, 78), kScreenText);
-  EXPECT_TRUE(AllAttr(Screen(), 12, 2, 70, kScreenText));
+  EXPECT_TRUE(AllAttr(Screen(), 12, 72, 6, kWindowTextAttr));
+  EXPECT_EQ(Attr(12, 71), kScreenTextAttr);
+  EXPECT_EQ(Attr(12, 78), kScreenTextAttr);
+  EXPECT_TRUE(AllAttr(Screen(), 12, 2, 70, kScreenTextAttr));
 }
 
 // Whatever the key, the first takes the window away, the next brings it
@@ -60,21 +60,21 @@ TEST_F(KespDemoTest, ScanKeysOnlyTakeTheWindowAwayAndBringItBack) {
                                  Key::Char('2'), Key::Char('E'), Key::Char(' '), keys::Home};
   for (const int screen : {kContents, kItemList}) {
     SCOPED_TRACE("screen " + std::to_string(screen));
-    ShowScreen("EA", screen, true);
+    ShowScreen(requests::EA, screen, true);
     const auto shown = Screen().Cells();
-    ShowScreen("EA", screen, false);
+    ShowScreen(requests::EA, screen, false);
     const auto removed = Screen().Cells();
     ASSERT_NE(shown, removed);
     std::vector<Key> typed(static_cast<std::size_t>(screen), keys::Esc);
     for (std::size_t i = 0; i < keys.size(); ++i) {
       typed.push_back(keys[i]);
-      ASSERT_FALSE(Demo("EA", typed)) << Describe(keys[i]);
+      ASSERT_FALSE(Demo(requests::EA, typed)) << Describe(keys[i]);
       EXPECT_EQ(Screen().Cells(), i % 2 == 0 ? removed : shown) << "after " << Describe(keys[i]);
-      EXPECT_EQ(run->machine.chain.RequestCode, "EA");
+      EXPECT_EQ(demo->run.machine.chain.RequestCode, requests::EA.code);
     }
     // An odd number of keys has left the window taken away: even Esc only brings it back.
     typed.push_back(keys::Esc);
-    ASSERT_FALSE(Demo("EA", typed));
+    ASSERT_FALSE(Demo(requests::EA, typed));
     EXPECT_EQ(Screen().Cells(), shown);
   }
 }

@@ -86,8 +86,8 @@ TEST_P(CommandLineTest, HelpThatCannotBeWrittenIsAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(EveryExecutable, CommandLineTest,
                          testing::ValuesIn(usage::Executables().begin(), usage::Executables().end()),
-                         [](const testing::TestParamInfo<usage::Executable>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<usage::Executable>& instance) {
+                           return std::string(instance.param.name);
                          });
 
 }  // namespace

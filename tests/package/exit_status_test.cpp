@@ -13,15 +13,12 @@
 #include <vector>
 
 #include "common/control_file.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
 namespace {
-
-void WriteShippedControlFile() {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
-}
 
 std::string InDirectory(const TempDir& dir, const std::string& command) {
   return "cd '" + dir.path().string() + "' && " + command;
@@ -58,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { std::filesystem::create_directory(kControlFileName); },
                    "Print This Screen, and Press <RETURN> to Exit", {"Enter"}, 1},
         EndingCase{"CtrlC", "kespmenu", WriteShippedControlFile, "X=Exit", {"C-c"}, 128 + 2}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EndingCase>& instance) { return instance.param.name; });
 
 TEST(ExitStatus, WithoutATerminalTheProgramSaysSoAndEndsWithTwo) {
   TempDir dir;

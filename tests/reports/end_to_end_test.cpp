@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/control_file.h"
-#include "tests/reports/reports_run.h"
+#include "tests/reports/printed_report.h"
+#include "tests/support/screen_steps.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -15,27 +16,28 @@ namespace {
 
 TEST(ReportsEndToEnd, PrintMenuSendsTheDetailReportToThePrinterFile) {
   std::string expected;
-  for (const std::string& line : PrintedReport("PRS1")) expected += line + "\r\n";  // "\f" included
+  for (const std::string& line : PrintedReport(requests::PRS1)) expected += line + "\r\n";  // "\f" included
 
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   const std::string printout = (dir.path() / "printout.txt").string();
   TmuxSession session("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'", {},
                       {"KESP_PRINTER=" + printout});
 
-  session.WaitFor("X=Exit");
-  session.SendKeys({"Down", "Down", "Enter"});  // Print An Estimate
-  session.WaitFor("Division Report (Commercial)");
-  session.SendKeys({"Enter"});  // Detail Report
-  session.WaitFor("Press any key");
-  session.SendKeys({"Escape"});  // the notice goes on to the explanation
-  std::string screen = session.WaitFor("begin printing");
-  EXPECT_NE(screen.find("You may print the cost items which you have entered"), std::string::npos) << screen;
+  ASSERT_TRUE(RunSteps(session, {
+      {.fact = {25, 71, "X=Exit"}},
+      {.keys = {"Down", "Down", "Enter"}, .fact = {12, 28, "Division Report (Commercial)"}},  // Print An Estimate
+      {.keys = {"Enter"}, .fact = {24, 3, "Press any key"}},  // Detail Report
+      {.keys = {"Escape"}, .fact = {22, 23, "Press <ESC> to return or any key to begin printing .."}},  // the notice goes on
+      {.fact = {14, 23, "You may print the cost items which you have entered"}},
+  }));
   EXPECT_FALSE(std::filesystem::exists(printout));  // nothing is sent before the key
 
-  session.SendText("p");
-  screen = session.WaitFor("Print Menu");
-  EXPECT_EQ(screen.find("begin printing"), std::string::npos) << screen;
+  ASSERT_TRUE(RunSteps(session, {
+      {.typed = "p", .fact = {3, 36, "Print Menu"}},
+      {.fact = {22, 23, std::string(53, ' ')}},  // the explanation is gone
+  }));
+  EXPECT_EQ(session.Screen().find("begin printing"), std::string::npos) << session.Screen();
   EXPECT_EQ(ReadFile(printout), expected);
 }
 

@@ -6,17 +6,23 @@
 
 #include <string>
 
-#include "tests/reports/reports_run.h"
+#include "tests/reports/printed_report.h"
+#include "tests/support/demonstration_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 
 namespace kesp {
 namespace {
 using test::AllAttr;
 using test::AttrAt;
-using test::ReportsRun;
+using test::FrameLine;
+using test::kNormalAttr;
+using test::kScreenTextAttr;
+using test::kWindowFrameAttr;
+using test::kWindowTextAttr;
+using test::DemonstrationRun;
 using test::RowText;
 
-const std::string kHorizontalRun(78, '\xCD');
 const std::string kPrompt = "  Press <ESC> to return or any key to begin printing .. ";
 
 // Puts a stand-in for the shell's screen on the console.
@@ -32,80 +38,77 @@ bool AnyCellShows(const Console& console, char ch) {
 }
 
 TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
-  ReportsRun reports("PRS1");
+  DemonstrationRun reports(programs::KESPDMO1);
   FillScreen(reports.run.console);
-  EXPECT_FALSE(reports.Start({}));  // waits on the notice
+  EXPECT_FALSE(reports.Start(requests::PRS1));  // waits on the notice
   const Console& console = reports.run.console;
-  const ControlFields shipped = ParseControlRecord(MakeControlRecord(MonitorType::Colour));
-  const int frameAttr = MakeTextAttribute(shipped.colours.Foreground, shipped.colours.Background);
 
   EXPECT_FALSE(AnyCellShows(console, 'X'));
-  EXPECT_EQ(RowText(console, 1), "\xC9" + kHorizontalRun + "\xBB");
+  EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
   EXPECT_EQ(RowText(console, 2, 30, 22), "Your Company Name Here");
   EXPECT_EQ(RowText(console, 3, 35, 12), "Report Title");
-  EXPECT_EQ(RowText(console, 4), "\xBA" + kHorizontalRun + "\xBA");
+  EXPECT_EQ(RowText(console, 4), FrameLine('\xBA', 78, '\xBA'));
   EXPECT_EQ(RowText(console, 10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
   EXPECT_EQ(RowText(console, 11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
   EXPECT_EQ(RowText(console, 12, 2, 78), "    printer, set it into condensed print before running this report.          ");
   EXPECT_EQ(RowText(console, 24, 1, 17), "\xBA Press any key  ");
-  EXPECT_EQ(RowText(console, 25), "\xC8" + kHorizontalRun + "\xBC");
+  EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
     if (row == 4) continue;
-    EXPECT_TRUE(AllAttr(console, row, 2, 78, test::ShippedScheme().ScreenTextAttr)) << row;
-    EXPECT_EQ(AttrAt(console, row, 1), frameAttr);
-    EXPECT_EQ(AttrAt(console, row, 80), frameAttr);
+    EXPECT_TRUE(AllAttr(console, row, 2, 78, kScreenTextAttr)) << row;
+    EXPECT_EQ(AttrAt(console, row, 1), kNormalAttr);
+    EXPECT_EQ(AttrAt(console, row, 80), kNormalAttr);
   }
-  EXPECT_TRUE(AllAttr(console, 4, 1, 80, frameAttr));
-  EXPECT_TRUE(AllAttr(console, 25, 1, 80, frameAttr));
-  EXPECT_TRUE(reports.Printed().empty());
+  EXPECT_TRUE(AllAttr(console, 4, 1, 80, kNormalAttr));
+  EXPECT_TRUE(AllAttr(console, 25, 1, 80, kNormalAttr));
+  EXPECT_TRUE(reports.run.printer.lines.empty());
 }
 
 struct WindowCase {
-  const char* requestCode;
+  Request request;
   ScreenRegion window;
   int textLines;
   const char* firstLine;
 };
 
 const WindowCase kWindows[] = {
-    {"PRS1", {13, 20, 23, 77}, 7, "  You may print the cost items which you have entered   "},
-    {"PRS2", {12, 20, 23, 77}, 8, "  In the Tallyframe, Subdivisions are                   "},
-    {"PRS3", {15, 19, 23, 77}, 5, "  This report is used for commercial estimates that     "},
+    {requests::PRS1, {13, 20, 23, 77}, 7, "  You may print the cost items which you have entered   "},
+    {requests::PRS2, {12, 20, 23, 77}, 8, "  In the Tallyframe, Subdivisions are                   "},
+    {requests::PRS3, {15, 19, 23, 77}, 5, "  This report is used for commercial estimates that     "},
 };
 
 // Esc on the notice does not cancel: the explanation window follows.
 TEST(ExplanationWindowTest, EachCodeHasItsRectangleWithTheTextInColumn21) {
-  const ColourScheme scheme = test::ShippedScheme();
   for (const WindowCase& expected : kWindows) {
-    SCOPED_TRACE(expected.requestCode);
-    ReportsRun reports(expected.requestCode);
-    EXPECT_FALSE(reports.Start({keys::Esc}));  // waits in the window
+    SCOPED_TRACE(std::string(expected.request.code));
+    DemonstrationRun reports(programs::KESPDMO1);
+    EXPECT_FALSE(reports.Start(expected.request, {keys::Esc}));  // waits in the window
     const Console& console = reports.run.console;
     const ScreenRegion& w = expected.window;
     EXPECT_EQ(RowText(console, w.top, w.left, 1), "\xC9");
     EXPECT_EQ(RowText(console, w.top, w.right, 1), "\xBB");
     EXPECT_EQ(RowText(console, w.bottom, w.left, 1), "\xC8");
     EXPECT_EQ(RowText(console, w.bottom, w.right, 1), "\xBC");
-    EXPECT_EQ(AttrAt(console, w.top, w.left), scheme.WindowFrameAttr);
+    EXPECT_EQ(AttrAt(console, w.top, w.left), kWindowFrameAttr);
     EXPECT_EQ(RowText(console, w.top + 1, 21, 56), expected.firstLine);
     EXPECT_EQ(RowText(console, w.top + 1 + expected.textLines, 21, 56), std::string(56, ' '));
     EXPECT_EQ(w.top + 2 + expected.textLines, w.bottom - 1);  // the lines fill the window
     EXPECT_EQ(RowText(console, w.bottom - 1, 21, 56), kPrompt);
     for (int row = w.top + 1; row < w.bottom; ++row) {
-      EXPECT_TRUE(AllAttr(console, row, 21, 56, scheme.WindowTextAttr)) << row;
+      EXPECT_TRUE(AllAttr(console, row, 21, 56, kWindowTextAttr)) << row;
       EXPECT_EQ(RowText(console, row, 20, 1), w.left == 20 ? "\xBA" : " ") << row;
     }
-    EXPECT_TRUE(reports.Printed().empty());
+    EXPECT_TRUE(reports.run.printer.lines.empty());
   }
 }
 
 TEST(ExplanationWindowTest, EscSendsNothingToThePrinterAndHandsBackToTheShell) {
-  ReportsRun reports("PRS3");
-  EXPECT_TRUE(reports.Start({keys::Enter, keys::Esc}));
-  EXPECT_EQ(reports.shellReturnFlag, kTrue);
+  DemonstrationRun reports(programs::KESPDMO1);
+  EXPECT_TRUE(reports.Start(requests::PRS3, {keys::Enter, keys::Esc}));
+  EXPECT_TRUE(reports.HandedBackOnce());
   EXPECT_EQ(reports.run.printer.attempts, 0);
   EXPECT_EQ(reports.run.printer.width, 0);  // not even the width was set
-  EXPECT_EQ(reports.run.machine.chain.RequestCode, "PRS3");
+  EXPECT_EQ(reports.run.machine.chain.RequestCode, requests::PRS3.code);
   // The window is closed again: the notice shows where it was.
   EXPECT_EQ(RowText(reports.run.console, 16, 19, 59), std::string(59, ' '));
   EXPECT_EQ(RowText(reports.run.console, 23, 19, 59), std::string(59, ' '));
@@ -114,10 +117,10 @@ TEST(ExplanationWindowTest, EscSendsNothingToThePrinterAndHandsBackToTheShell) {
 TEST(ExplanationWindowTest, AnyOtherKeyPrintsTheWholeReportThenHandsBack) {
   for (const Key key : {Key::Char('p'), keys::Enter, keys::Up, keys::F(1)}) {
     SCOPED_TRACE(Describe(key));
-    ReportsRun reports("PRS1");
-    EXPECT_TRUE(reports.Start({keys::Enter, key}));
-    EXPECT_EQ(reports.shellReturnFlag, kTrue);
-    EXPECT_EQ(reports.Printed().size(), 50u);
+    DemonstrationRun reports(programs::KESPDMO1);
+    EXPECT_TRUE(reports.Start(requests::PRS1, {keys::Enter, key}));
+    EXPECT_TRUE(reports.HandedBackOnce());
+    EXPECT_EQ(reports.run.printer.lines.size(), 50u);
     EXPECT_EQ(RowText(reports.run.console, 14, 21, 56), std::string(56, ' '));  // window closed
   }
 }
@@ -125,10 +128,10 @@ TEST(ExplanationWindowTest, AnyOtherKeyPrintsTheWholeReportThenHandsBack) {
 TEST(ReportsDispatchTest, AnEmptyOrUnknownCodeHandsStraightBack) {
   for (const char* code : {"", "PRS4", "prs1", "PRS1 ", "DRS1"}) {
     SCOPED_TRACE(std::string("[") + code + "]");
-    ReportsRun reports(code);
+    DemonstrationRun reports(programs::KESPDMO1);
     FillScreen(reports.run.console);
-    EXPECT_TRUE(reports.Start({}));
-    EXPECT_EQ(reports.shellReturnFlag, kTrue);
+    EXPECT_TRUE(reports.Start(code));
+    EXPECT_TRUE(reports.HandedBackOnce());
     EXPECT_EQ(reports.run.printer.attempts, 0);
     EXPECT_EQ(RowText(reports.run.console, 12), std::string(80, 'X'));  // nothing drawn
   }
@@ -150,41 +153,42 @@ const PrinterFault kRetriedFaults[] = {
 
 // The subdivision report: 53 lines, then the form feed.
 TEST(ReportsPrinterFaultTest, MessageWaitsForReturnThenTheFailedLineIsSentOnce) {
-  const std::vector<std::string> clean = test::PrintedReport("PRS2");
+  const std::vector<std::string> clean = test::PrintedReport(requests::PRS2);
   for (const PrinterFault& fault : kRetriedFaults) {
     SCOPED_TRACE(fault.errorNumber);
     {
-      ReportsRun waiting("PRS2");
+      DemonstrationRun waiting(programs::KESPDMO1);
       waiting.run.printer.FailOn(fault.operation, fault.errorNumber, fault.times);
-      EXPECT_FALSE(waiting.Start({keys::Enter, Key::Char('p')}));  // waits for Return
+      EXPECT_FALSE(waiting.Start(requests::PRS2, {keys::Enter, Key::Char('p')}));  // waits for Return
       const Console& console = waiting.run.console;
       EXPECT_EQ(RowText(console, 23, 3, static_cast<int>(std::string(fault.message).size())), fault.message);
       EXPECT_EQ(RowText(console, 13, 21, 37), "  In the Tallyframe, Subdivisions are");  // the window stays
-      EXPECT_EQ(waiting.Printed(), std::vector<std::string>(clean.begin(), clean.begin() + fault.operation));
+      EXPECT_EQ(waiting.run.printer.lines, std::vector<std::string>(clean.begin(), clean.begin() + fault.operation));
     }
-    ReportsRun retried("PRS2");
+    DemonstrationRun retried(programs::KESPDMO1);
     retried.run.printer.FailOn(fault.operation, fault.errorNumber, fault.times);
     // Keys other than Return do nothing while the message waits.
-    EXPECT_TRUE(retried.Start({keys::Enter, Key::Char('p'), Key::Char('x'), keys::Esc, keys::Enter, keys::Enter}));
-    EXPECT_EQ(retried.shellReturnFlag, kTrue);
-    EXPECT_EQ(retried.Printed(), clean);
+    EXPECT_TRUE(retried.Start(requests::PRS2,
+                              {keys::Enter, Key::Char('p'), Key::Char('x'), keys::Esc, keys::Enter, keys::Enter}));
+    EXPECT_TRUE(retried.HandedBackOnce());
+    EXPECT_EQ(retried.run.printer.lines, clean);
     EXPECT_EQ(retried.run.printer.attempts, static_cast<int>(clean.size()) + fault.times);
   }
 }
 
 TEST(ReportsPrinterFaultTest, DeviceInputOutputErrorEndsTheRunThroughTheHandler) {
   {
-    ReportsRun waiting("PRS1");
+    DemonstrationRun waiting(programs::KESPDMO1);
     waiting.run.printer.FailOn(5, 57);
-    EXPECT_FALSE(waiting.Start({keys::Enter, Key::Char('p')}));
+    EXPECT_FALSE(waiting.Start(requests::PRS1, {keys::Enter, Key::Char('p')}));
     EXPECT_EQ(RowText(waiting.run.console, 23, 3, 37), "Device I/O Error - File :TOLBCNTL.FIL");
     EXPECT_EQ(RowText(waiting.run.console, 24, 3, 49), "System Error  57, on Line   1290 PROGRAM KESPDMO1");
   }
-  ReportsRun ended("PRS1");
+  DemonstrationRun ended(programs::KESPDMO1);
   ended.run.printer.FailOn(5, 57);
-  EXPECT_TRUE(ended.Start({keys::Enter, Key::Char('p'), keys::Enter}));
-  EXPECT_FALSE(ended.ReachedShell());
-  EXPECT_EQ(ended.Printed().size(), 5u);
+  EXPECT_TRUE(ended.Start(requests::PRS1, {keys::Enter, Key::Char('p'), keys::Enter}));
+  EXPECT_TRUE(ended.handBacks.empty());
+  EXPECT_EQ(ended.run.printer.lines.size(), 5u);
 }
 
 }  // namespace

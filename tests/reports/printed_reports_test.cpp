@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reports/reports_run.h"
+#include "tests/reports/printed_report.h"
 
 namespace kesp {
 namespace {
@@ -91,7 +91,7 @@ struct TotalsFigures {
 };
 
 struct ReportCase {
-  const char* requestCode;
+  Request request;
   int lineCount;  // without the form feed
   std::string bodyAndTotals;  // the kinds of lines 10 up to the footer
   const char* title;
@@ -107,19 +107,19 @@ struct ReportCase {
 };
 
 const ReportCase kReports[] = {
-    {"PRS1", 49, "isE" "isE" "isE" "iiiisE" "isE" "iiiiiiisE" "EtE" "gpETE", "ESTIMATE DETAIL REPORT", 51, "87010",
-     "***", 118, 0, 88, 88, 76, "PROFIT:", 15, 20, {4192.15, 628.82, 964.19, 5785.16}},
-    {"PRS2", 53, Repeated("sE", 16) + "tE" "gpETE", "ESTIMATE SUBDIVISION REPORT", 48, "87010", "****", 118, 0, 88, 88, 76,
-     "PROFIT:", 15, 20, {43449.72, 6517.46, 9993.44, 59960.62}},
-    {"PRS3", 42, Repeated("dE", 10) + "EtE" "gpBTB", "ESTIMATE DIVISION REPORT", 51, "ADMIN", "***", 132, 132, 87, 87, 75,
-     "PROFIT", 15, 10, {250297.53, 37544.63, 28784.22, 316626.38}},
+    {requests::PRS1, 49, "isE" "isE" "isE" "iiiisE" "isE" "iiiiiiisE" "EtE" "gpETE", "ESTIMATE DETAIL REPORT", 51,
+     "87010", "***", 118, 0, 88, 88, 76, "PROFIT:", 15, 20, {4192.15, 628.82, 964.19, 5785.16}},
+    {requests::PRS2, 53, Repeated("sE", 16) + "tE" "gpETE", "ESTIMATE SUBDIVISION REPORT", 48, "87010", "****", 118, 0,
+     88, 88, 76, "PROFIT:", 15, 20, {43449.72, 6517.46, 9993.44, 59960.62}},
+    {requests::PRS3, 42, Repeated("dE", 10) + "EtE" "gpBTB", "ESTIMATE DIVISION REPORT", 51, "ADMIN", "***", 132, 132,
+     87, 87, 75, "PROFIT", 15, 10, {250297.53, 37544.63, 28784.22, 316626.38}},
 };
 
-void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.requestCode; }
+void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.request.code; }
 
 class PrintedReportTest : public ::testing::TestWithParam<ReportCase> {
  protected:
-  void SetUp() override { lines = test::PrintedReport(GetParam().requestCode); }
+  void SetUp() override { lines = test::PrintedReport(GetParam().request); }
   std::size_t TotalRowIndex() const {
     return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(),
                                                  [](const std::string& l) { return l.starts_with("***"); }) -
@@ -141,7 +141,7 @@ TEST_P(PrintedReportTest, LinesInOrderThenOneFormFeed) {
 
 TEST_P(PrintedReportTest, HeadingBlockHasTheFixedValuesInTheirColumns) {
   const ReportCase& report = GetParam();
-  const bool detail = std::string(report.requestCode) == "PRS1";
+  const bool detail = report.request.code == requests::PRS1.code;
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0].size(), 132u);
   EXPECT_EQ(Columns(lines[0], 1, 14), "DATE: 01/08/90");
@@ -192,7 +192,7 @@ TEST_P(PrintedReportTest, SubtotalsSumTheirItemsAndTheTotalRowSumsTheBody) {
       for (std::size_t f = 0; f < row.size(); ++f) group[f] += row[f];
       continue;
     }
-    if (GetParam().requestCode == std::string("PRS1")) {
+    if (GetParam().request.code == requests::PRS1.code) {
       EXPECT_EQ(row, group) << lines[i];
     }
     for (std::size_t f = 0; f < row.size(); ++f) body[f] += row[f];
@@ -261,11 +261,11 @@ TEST_P(PrintedReportTest, FooterIsPaddedToTheFullWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrintedReportTest, ::testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.requestCode); });
+                         [](const auto& instance) { return std::string(instance.param.request.code); });
 
 // The rows given as field values, found in the printed reports.
 struct RepresentativeRow {
-  const char* requestCode;
+  Request request;
   char kind;
   std::string columns1to7;  // code and markers
   std::string description;  // columns 8 to 61 before the blanks or dots that fill them
@@ -276,20 +276,20 @@ struct RepresentativeRow {
 };
 
 const RepresentativeRow kRepresentativeRows[] = {
-    {"PRS1", 'i', "BLS007 ", "ADD FOR SOILS TESTING", ' ', "1", "LS", {0, 0, 0, 15000, 15000}},
-    {"PRS1", 'i', "BUI022 ", "LABOR PRICE TO INSTALL HEAVILY STAPLED, BUILDING PAPER", ' ', "1800", "SF",
+    {requests::PRS1, 'i', "BLS007 ", "ADD FOR SOILS TESTING", ' ', "1", "LS", {0, 0, 0, 15000, 15000}},
+    {requests::PRS1, 'i', "BUI022 ", "LABOR PRICE TO INSTALL HEAVILY STAPLED, BUILDING PAPER", ' ', "1800", "SF",
      {522, 12600, 0, 0, 12600}},
-    {"PRS1", 'i', "CAB023 ", "60 W, 4 DOOR, 4 DRAWER FRONT, SINK BASE CAB 34.5 H, 25", ' ', "1", "EA",
+    {requests::PRS1, 'i', "CAB023 ", "60 W, 4 DOOR, 4 DRAWER FRONT, SINK BASE CAB 34.5 H, 25", ' ', "1", "EA",
      {121, 2560, 22500, 0, 25060}},
-    {"PRS1", 's', "BLS *  ", "Building Inspection Service, Subcontract", '.', "", "", {0, 0, 0, 62500, 62500}},
-    {"PRS2", 's', "BLS *  ", "Building Inspection Service, Subcontract", '.', "", "", {0, 0, 0, 62500, 62500}},
-    {"PRS3", 'd', "2  **  ", "SITE WORK 2", ' ', "", "", {37619, 4120, 5020, 4659800, 4668940}},
+    {requests::PRS1, 's', "BLS *  ", "Building Inspection Service, Subcontract", '.', "", "", {0, 0, 0, 62500, 62500}},
+    {requests::PRS2, 's', "BLS *  ", "Building Inspection Service, Subcontract", '.', "", "", {0, 0, 0, 62500, 62500}},
+    {requests::PRS3, 'd', "2  **  ", "SITE WORK 2", ' ', "", "", {37619, 4120, 5020, 4659800, 4668940}},
 };
 
 TEST(PrintedReportRows, RepresentativeRowsAreAsGiven) {
   for (const RepresentativeRow& expected : kRepresentativeRows) {
-    SCOPED_TRACE(std::string(expected.requestCode) + " " + expected.columns1to7);
-    const Lines lines = test::PrintedReport(expected.requestCode);
+    SCOPED_TRACE(std::string(expected.request.code) + " " + expected.columns1to7);
+    const Lines lines = test::PrintedReport(expected.request);
     const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return Kind(line) == expected.kind && line.starts_with(expected.columns1to7);
     });
@@ -304,7 +304,7 @@ TEST(PrintedReportRows, RepresentativeRowsAreAsGiven) {
 
 // The item codes of each group share the subdivision's code, in code order.
 TEST(PrintedReportRows, BodiesAreInCodeOrder) {
-  const Lines detail = test::PrintedReport("PRS1");
+  const Lines detail = test::PrintedReport(requests::PRS1);
   std::vector<std::size_t> groupSizes;
   std::vector<std::string> codes;
   std::size_t items = 0;
@@ -323,14 +323,14 @@ TEST(PrintedReportRows, BodiesAreInCodeOrder) {
   EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
 
   std::vector<std::string> subdivisions;
-  for (const std::string& line : test::PrintedReport("PRS2"))
+  for (const std::string& line : test::PrintedReport(requests::PRS2))
     if (Kind(line) == 's') subdivisions.push_back(line.substr(0, 3));
   EXPECT_EQ(subdivisions.size(), 16u);
   EXPECT_TRUE(std::is_sorted(subdivisions.begin(), subdivisions.end()));
   EXPECT_EQ(std::adjacent_find(subdivisions.begin(), subdivisions.end()), subdivisions.end());
 
   std::string divisionCodes;
-  for (const std::string& line : test::PrintedReport("PRS3")) {
+  for (const std::string& line : test::PrintedReport(requests::PRS3)) {
     if (Kind(line) != 'd') continue;
     divisionCodes += line[0];
     const std::string name = Trimmed(Columns(line, 8, 72));

@@ -2,68 +2,56 @@
 // window, and out through Exit to the tutorial.
 #include <gtest/gtest.h>
 
-#include "common/control_file.h"
+#include <string>
+
+#include "tests/support/screen_steps.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
 namespace {
 
-// The text of 0-based row `row` of a captured screen.
-std::string ScreenRow(const std::string& screen, int row) {
-  std::size_t start = 0;
-  for (int i = 0; i < row && start != std::string::npos; ++i) {
-    start = screen.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return {};
-  return screen.substr(start, screen.find('\n', start) - start);
-}
+constexpr Look kFrame{.foreground = 15, .background = 4};  // bright white on blue
+constexpr Look kLabel{.foreground = 4, .background = 7};   // the hot-key labels reversed: blue on light grey
 
 TEST(ShellEndToEnd, MenusHelpWindowAndExit) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   TmuxSession session("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'");
 
-  std::string screen = session.WaitFor("X=Exit");
-  EXPECT_NE(ScreenRow(screen, 1).find("Your Company Name Here"), std::string::npos) << screen;
-  EXPECT_NE(ScreenRow(screen, 6).find("║  Estimating           ║"), std::string::npos) << screen;
-  EXPECT_NE(ScreenRow(screen, 22).find("Use ↑ ↓ and Press Enter To Select"), std::string::npos) << screen;
-  EXPECT_EQ(ScreenRow(screen, 24),
-            "╚═E=Estimate══D=Display═══P=Print═══N=KPD Database══S=Set Up══H=Help══X=Exit═══╝");
-  const StyledScreen styled(session.StyledScreen());
-  // The frame in bright white on blue, the labels reversed: blue on light grey.
-  EXPECT_EQ(styled.At(24, 1).foreground, 15);
-  EXPECT_EQ(styled.At(24, 1).background, 4);
-  EXPECT_EQ(styled.At(24, 2).foreground, 4);
-  EXPECT_EQ(styled.At(24, 2).background, 7);
+  ASSERT_TRUE(RunSteps(session, {
+      {.fact = {25, 71, "X=Exit"}},
+      {.fact = {2, 29, "Your Company Name Here"}},
+      {.fact = {7, 10, "║  Estimating           ║"}},
+      {.fact = {23, 3, "Use ↑ ↓ and Press Enter To Select"}},
+      {.fact = {25, 1, "╚═E=Estimate══D=Display═══P=Print═══N=KPD Database══S=Set Up══H=Help══X=Exit═══╝"}},
+      {.fact = {25, 2, "═", kFrame}},
+      {.fact = {25, 3, "E=Estimate", kLabel}},
+      {.keys = {"Enter"}, .fact = {17, 28, "Res. Rule-of-Thumb"}},  // Estimating
+      {.fact = {3, 34, "Estimate Menu"}},
+      {.keys = {"Escape"}, .fact = {17, 28, std::string(18, ' ')}},  // the Estimate Menu is gone
+      {.fact = {3, 31, "Estimating Main Menu"}},
+  }));
+  EXPECT_EQ(session.Screen().find("Res. Rule-of-Thumb"), std::string::npos) << session.Screen();
 
-  session.SendKeys({"Enter"});  // Estimating
-  screen = session.WaitFor("Res. Rule-of-Thumb");
-  EXPECT_NE(ScreenRow(screen, 2).find("Estimate Menu"), std::string::npos) << screen;
+  ASSERT_TRUE(RunSteps(session, {
+      {.keys = {"Down", "Down", "Down", "Down", "Enter"}, .fact = {14, 28, "Rebuild Data Files"}},  // System Setup
+      {.keys = {"Down", "Enter"}, .fact = {18, 13, "Press any key to remove window ..."}},  // Set Printer and Color
+      {.fact = {10, 27, "Set Printer and Color"}},
+      {.fact = {12, 13, "If you have a color monitor, you may select the"}},
+      {.keys = {"F5"}, .fact = {14, 28, "Rebuild Data Files"}},  // any key removes the window
+      {.fact = {18, 13, std::string(34, ' ')}},
+      {.fact = {3, 32, "System Setup Menu"}},
+  }));
+  EXPECT_EQ(session.Screen().find("Press any key to remove window"), std::string::npos) << session.Screen();
 
-  session.SendKeys({"Escape"});
-  screen = session.WaitFor("Estimating Main Menu");
-  EXPECT_EQ(screen.find("Res. Rule-of-Thumb"), std::string::npos) << screen;
-
-  session.SendKeys({"Down", "Down", "Down", "Down", "Enter"});  // System Setup
-  session.WaitFor("Rebuild Data Files");
-  session.SendKeys({"Down", "Enter"});  // Set Printer and Color
-  screen = session.WaitFor("Press any key to remove window");
-  EXPECT_NE(ScreenRow(screen, 9).find("Set Printer and Color"), std::string::npos) << screen;
-  EXPECT_NE(ScreenRow(screen, 11).find("If you have a color monitor, you may select the"), std::string::npos)
-      << screen;
-
-  session.SendKeys({"F5"});  // any key removes the window
-  screen = session.WaitFor("Rebuild Data Files");
-  EXPECT_EQ(screen.find("Press any key to remove window"), std::string::npos) << screen;
-  EXPECT_NE(ScreenRow(screen, 2).find("System Setup Menu"), std::string::npos) << screen;
-
-  session.SendKeys({"Escape"});
-  session.WaitFor("Estimating Main Menu");
-  session.SendKeys({"End", "Enter"});  // Exit System: the tutorial's topic menu
-  screen = session.WaitFor("RETURN TO DOS");
-  EXPECT_EQ(screen.find("X=Exit"), std::string::npos) << screen;
+  ASSERT_TRUE(RunSteps(session, {
+      {.keys = {"Escape"}, .fact = {3, 31, "Estimating Main Menu"}},
+      {.keys = {"End", "Enter"}, .fact = {21, 24, "RETURN TO DOS"}},  // Exit System: the tutorial's topic menu
+      {.fact = {25, 71, "══════"}},  // the hot-key line is gone
+  }));
+  EXPECT_EQ(session.Screen().find("X=Exit"), std::string::npos) << session.Screen();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandOverCase{"ExitSystem", Open(7), "KESPTEXT", "", ""},
         HandOverCase{"EscInTheMainMenu", {Esc}, "KESPTEXT", "", ""},
         HandOverCase{"ExitAfterASubMenu", {Enter, Esc, Esc}, "KESPTEXT", "", "11"}),
-    [](const ::testing::TestParamInfo<HandOverCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HandOverCase>& instance) { return instance.param.name; });
 
 // The images a choice leaves behind: the main menu as chosen, the sub-menu as
 // chosen, and the bare main menu box.
@@ -76,13 +76,13 @@ TEST_F(ShellTest, ChoicesSaveTheScreenImages) {
   ASSERT_EQ(arrivals.size(), 1u);
   const ChainState& chain = arrivals[0].chain;
   EXPECT_TRUE(ScreenIs(chain.SubMenuScreen));
-  EXPECT_EQ(CellAttr(chain.SubMenuScreen[12 * 80 + 25]), kReverse);  // row 13: List All Estimates
+  EXPECT_EQ(CellAttr(chain.SubMenuScreen[12 * 80 + 25]), kReverseAttr);  // row 13: List All Estimates
   // The main menu image: Estimating chosen, no Estimate Menu yet, the main title.
-  EXPECT_EQ(CellAttr(chain.MainMenuScreen[6 * 80 + 10]), kReverse);
+  EXPECT_EQ(CellAttr(chain.MainMenuScreen[6 * 80 + 10]), kReverseAttr);
   EXPECT_EQ(CellChar(chain.MainMenuScreen[8 * 80 + 39]), ' ');
   EXPECT_EQ(CellChar(chain.ResumeScreen[8 * 80 + 39]), 0xCD);
   EXPECT_EQ(CellChar(chain.MainMenuScreen[2 * 80 + 30]), 'E');  // "   Estimating Main Menu  " from column 28
-  EXPECT_EQ(CellAttr(chain.BareMainMenuScreen[6 * 80 + 10]), kNormal);
+  EXPECT_EQ(CellAttr(chain.BareMainMenuScreen[6 * 80 + 10]), kNormalAttr);
 }
 
 // A program that is not there: the general message and the final line, then
@@ -97,7 +97,7 @@ TEST_F(ShellTest, AHandOverToAMissingProgramIsAFinalError) {
 
   HeadlessRun ended(registry);
   ended.Keys({Enter, Enter, Enter});
-  EXPECT_TRUE(ended.Run("KESPMENU"));
+  EXPECT_TRUE(ended.Run(programs::KESPMENU));
   EXPECT_EQ(RowText(ended.console, 23, 1, 80), std::string(80, ' '));
 }
 
@@ -106,7 +106,7 @@ TEST_F(ShellTest, AHandOverToAMissingProgramIsAFinalError) {
 // key on a screen of its own instead of handing straight back.
 TEST(HandOverTargets, EveryMenuHandOverReachesAProgramThatServesItsCode) {
   TempDir dir;
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  WriteShippedControlFile();
   int handOvers = 0;
   for (const shell::ShellMenu& menu : shell::Menus()) {
     for (const shell::MenuEntry& entry : menu.entries) {

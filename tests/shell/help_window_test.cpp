@@ -31,22 +31,21 @@ TEST_P(HelpWindowTest, ShowsItsLinesInItsRectangle) {
   ASSERT_EQ(r.bottom - r.top - 1, c.lines);
   ASSERT_EQ(r.right - r.left - 1, c.textWidth);
 
-  const std::string line = std::string(static_cast<std::size_t>(c.textWidth), '\xCD');
-  EXPECT_EQ(Row(r.top, r.left, c.textWidth + 2), "\xC9" + line + "\xBB");
-  EXPECT_EQ(Row(r.bottom, r.left, c.textWidth + 2), "\xC8" + line + "\xBC");
-  EXPECT_TRUE(AllAttr(run.console, r.top, r.left, c.textWidth + 2, kHelpFrame));
-  EXPECT_TRUE(AllAttr(run.console, r.bottom, r.left, c.textWidth + 2, kHelpFrame));
+  EXPECT_EQ(Row(r.top, r.left, c.textWidth + 2), FrameLine('\xC9', c.textWidth, '\xBB'));
+  EXPECT_EQ(Row(r.bottom, r.left, c.textWidth + 2), FrameLine('\xC8', c.textWidth, '\xBC'));
+  EXPECT_TRUE(AllAttr(run.console, r.top, r.left, c.textWidth + 2, kWindowFrameAttr));
+  EXPECT_TRUE(AllAttr(run.console, r.bottom, r.left, c.textWidth + 2, kWindowFrameAttr));
   for (int row = r.top + 1; row < r.bottom; ++row) {
     EXPECT_EQ(Row(row, r.left, 1), "\xBA");
     EXPECT_EQ(Row(row, r.right, 1), "\xBA");
-    EXPECT_EQ(Attr(row, r.left), kHelpFrame);
-    EXPECT_EQ(Attr(row, r.right), kHelpFrame);
-    EXPECT_TRUE(AllAttr(run.console, row, r.left + 1, c.textWidth, kHelpText)) << row;
+    EXPECT_EQ(Attr(row, r.left), kWindowFrameAttr);
+    EXPECT_EQ(Attr(row, r.right), kWindowFrameAttr);
+    EXPECT_TRUE(AllAttr(run.console, row, r.left + 1, c.textWidth, kWindowTextAttr)) << row;
   }
-  for (const auto& [line, text] : c.text) {
+  for (const auto& [number, text] : c.text) {
     std::string padded = text;
     padded.resize(static_cast<std::size_t>(c.textWidth), ' ');
-    EXPECT_EQ(Row(r.top + line, r.left + 1, c.textWidth), padded) << "line " << line;
+    EXPECT_EQ(Row(r.top + number, r.left + 1, c.textWidth), padded) << "line " << number;
   }
   EXPECT_EQ(Row(r.bottom - 2, r.left + 1, c.textWidth), Blanks(c.textWidth));
   EXPECT_EQ(Row(r.bottom - 1, r.left + 1, c.textWidth), kPrompt + Blanks(c.textWidth - 36));
@@ -74,7 +73,7 @@ TEST_P(HelpWindowTest, AnyKeyRemovesItAndTheSameEntryIsOfferedAgain) {
   keys.push_back(Enter);
   HeadlessRun again(registry);
   for (const Key key : keys) again.backend.Script(key);
-  EXPECT_FALSE(again.Run("KESPMENU"));
+  EXPECT_FALSE(again.Run(programs::KESPMENU));
   EXPECT_EQ(RowText(again.console, c.rectangle.top, c.rectangle.left, 1), "\xC9");
   EXPECT_EQ(RowText(again.console, c.rectangle.top + c.text[0].first, c.rectangle.left + 1,
                     static_cast<int>(c.text[0].second.size())),
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"RebuildDataFiles", Path(5, 5), {10, 10, 18, 67}, 56, 7,
                  {{1, Title(19, "Rebuild Data Files")}, {3, "  The Tallyframe provides this utility to"}},
                  keys::Esc}),
-    [](const ::testing::TestParamInfo<HelpCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HelpCase>& instance) { return instance.param.name; });
 
 // The texts written for the windows fit them: nothing is cut, and the lines
 // fill the inside of each frame exactly.

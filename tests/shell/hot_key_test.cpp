@@ -41,7 +41,7 @@ TEST_P(HotKeyTest, JumpsToItsMainMenuEntry) {
   const int visible = c.mainEntry == 6 ? 1 : 14;
   EXPECT_EQ(Row(row, 11, visible),
             kMainMenuBox.entries[static_cast<std::size_t>(c.mainEntry - 1)].substr(0, static_cast<std::size_t>(visible)));
-  EXPECT_TRUE(AllAttr(run.console, row, 11, visible, kReverse));
+  EXPECT_TRUE(AllAttr(run.console, row, 11, visible, kReverseAttr));
   EXPECT_EQ(Row(13, 69, 1), " ");  // the right side of the Change Estimate box
   if (c.mainEntry == 6) {
     EXPECT_EQ(Row(8, 12, 1), "\xC9");  // the general help window
@@ -51,7 +51,7 @@ TEST_P(HotKeyTest, JumpsToItsMainMenuEntry) {
   EXPECT_EQ(Row(3, 28, 25), c.title);
   ExpectMenuBox(run.console, *c.box, 1);
   EXPECT_EQ(Row(12, 11, 14), "  Help        ");
-  EXPECT_EQ(Attr(12, 11), kNormal);
+  EXPECT_EQ(Attr(12, 11), kNormalAttr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHotKey, HotKeyTest,
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(EveryHotKey, HotKeyTest,
                                            HotKeyCase{'S', 5, kSetupTitle, &kSetupMenuBox},
                                            HotKeyCase{'h', 6, nullptr, nullptr},
                                            HotKeyCase{'X', 7, nullptr, nullptr}),
-                         [](const ::testing::TestParamInfo<HotKeyCase>& info) {
-                           return std::string(1, info.param.key);
+                         [](const ::testing::TestParamInfo<HotKeyCase>& instance) {
+                           return std::string(1, instance.param.key);
                          });
 
 TEST_F(ShellTest, HotKeySInTheDisplayMenu) {
   EXPECT_FALSE(RunShell({Down, Enter, Key::Char('s')}));
   EXPECT_EQ(Row(11, 11, 14), "  System Setup");
-  EXPECT_TRUE(AllAttr(run.console, 11, 11, 14, kReverse));
+  EXPECT_TRUE(AllAttr(run.console, 11, 11, 14, kReverseAttr));
   EXPECT_EQ(Row(8, 11, 23), "  Display An Estimate  ");
-  EXPECT_EQ(Attr(8, 11), kNormal);
+  EXPECT_EQ(Attr(8, 11), kNormalAttr);
   EXPECT_EQ(Row(3, 28, 25), kSetupTitle);
   ExpectMenuBox(run.console, kSetupMenuBox, 1);
   EXPECT_EQ(run.machine.chain.MenuId, "14");

@@ -44,13 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"PrintFromEstimate", {Enter, Down, Down, Down, Down, Down, Enter}, kMainTitle,
                               &kMainMenuBox, 1, 18, 40},
                       EscCase{"ChangeEstimate", {Enter, Down, Enter}, kEstimateTitle, &kEstimateMenuBox, 1, 13, 60}),
-    [](const ::testing::TestParamInfo<EscCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EscCase>& instance) { return instance.param.name; });
 
 // A demonstration that hands back: the saved screen comes back and the menu
 // the user came from is offered again, at entry 1 (the remembered entries
 // are gone with the shell that handed over).
 TEST_F(ShellTest, ReturnFromADemonstrationReopensTheSubMenuAtEntryOne) {
-  StandInFor("KESPDEMO", true);
+  StandInFor(programs::KESPDEMO, AfterArrival::kHandsBack);
   EXPECT_FALSE(RunShell({Enter, Down, Down, Down, Enter}));  // Estimating, List All Estimates
   ASSERT_EQ(arrivals.size(), 1u);
   EXPECT_EQ(arrivals[0].chain.RequestCode, "LA");
@@ -59,7 +59,7 @@ TEST_F(ShellTest, ReturnFromADemonstrationReopensTheSubMenuAtEntryOne) {
   ExpectMenuBox(run.console, kEstimateMenuBox, 1);
   // Beside it, the main menu as it was when Estimating was chosen.
   EXPECT_EQ(Row(7, 11, 14), "  Estimating  ");
-  EXPECT_EQ(Attr(7, 11), kReverse);
+  EXPECT_EQ(Attr(7, 11), kReverseAttr);
 }
 
 TEST_F(ShellTest, EscFromChangeEstimateKeepsEntryTwoOnlyOnceReturnFlagIsTrue) {
@@ -69,15 +69,15 @@ TEST_F(ShellTest, EscFromChangeEstimateKeepsEntryTwoOnlyOnceReturnFlagIsTrue) {
 
   // After a demonstration has handed back, the same path comes back to entry 2.
   test::HeadlessRun second(registry);
-  StandInFor("KESPDEMO", true);
+  StandInFor(programs::KESPDEMO, AfterArrival::kHandsBack);
   second.Keys({Enter, Enter, Down, Enter, Esc});  // Add A New Estimate; back; Change An Estimate; Esc
-  EXPECT_FALSE(second.Run("KESPMENU"));
+  EXPECT_FALSE(second.Run(programs::KESPMENU));
   EXPECT_EQ(RowText(second.console, 3, 28, 25), kEstimateTitle);
   ExpectMenuBox(second.console, kEstimateMenuBox, 2);
 }
 
 TEST_F(ShellTest, EscFromChangeEstimateAfterReEntryStartsAtEntryOne) {
-  StandInFor("KESPDEMO", true);
+  StandInFor(programs::KESPDEMO, AfterArrival::kHandsBack);
   // Change Estimate Detail; back in the Change Estimate menu; Esc.
   EXPECT_FALSE(RunShell({Enter, Down, Enter, Enter, Esc}));
   EXPECT_EQ(Row(3, 28, 25), kEstimateTitle);
@@ -94,13 +94,13 @@ TEST_F(ShellTest, TheMainMenuLoopResetsRememberedEntriesAndHotKeysDoNot) {
   // Through the main menu loop the remembered entry is 1 again.
   test::HeadlessRun viaMainMenu(registry);
   viaMainMenu.Keys({Down, Down, Down, Down, Enter, Down, Down, Enter, Esc, Esc, s});
-  EXPECT_FALSE(viaMainMenu.Run("KESPMENU"));
+  EXPECT_FALSE(viaMainMenu.Run(programs::KESPMENU));
   ExpectMenuBox(viaMainMenu.console, kSetupMenuBox, 1);
 
   // By hot keys alone it stays.
   test::HeadlessRun viaHotKeys(registry);
   viaHotKeys.Keys({Down, Down, Down, Down, Enter, Down, Down, Enter, Esc, Key::Char('d'), s});
-  EXPECT_FALSE(viaHotKeys.Run("KESPMENU"));
+  EXPECT_FALSE(viaHotKeys.Run(programs::KESPMENU));
   ExpectMenuBox(viaHotKeys.console, kSetupMenuBox, 3);
 }
 
@@ -111,7 +111,7 @@ TEST_F(ShellTest, AltHOffersTheSameMenuAgain) {
 
   test::HeadlessRun inASubMenu(registry);
   inASubMenu.Keys({Down, Down, Down, Enter, Down, keys::AltH, Down, Enter});
-  EXPECT_TRUE(inASubMenu.Run("KESPMENU"));
+  EXPECT_TRUE(inASubMenu.Run(programs::KESPMENU));
   ASSERT_EQ(arrivals.size(), 1u);
   EXPECT_EQ(arrivals[0].chain.RequestCode, "KPDS");
 }

@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(EveryMenuId, ReEntryToMenuTest,
                                            SubMenuCase{"14", kSetupTitle, &kSetupMenuBox},
                                            SubMenuCase{"16", kDatabaseTitle, &kDatabaseMenuBox},
                                            SubMenuCase{"17", kChangeTitle, &kChangeMenuBox}),
-                         [](const ::testing::TestParamInfo<SubMenuCase>& info) { return "MenuId" + info.param.menuId; });
+                         [](const ::testing::TestParamInfo<SubMenuCase>& instance) { return "MenuId" + instance.param.menuId; });
 
 TEST_F(ReEntryTest, MenuId15OpensTheGeneralHelpAndThenTheMainMenu) {
   Arrive(kTrue, "15");
   EXPECT_FALSE(ReEnterShell({}));
-  EXPECT_EQ(Row(8, 12, 57), "\xC9" + std::string(55, '\xCD') + "\xBB");
+  EXPECT_EQ(Row(8, 12, 57), FrameLine('\xC9', 55, '\xBB'));
   EXPECT_EQ(Row(20, 2, 10), "RRRRRRRRRR");
 
   // After the key the main menu box is offered over the saved screen, at entry 1:

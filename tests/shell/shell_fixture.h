@@ -1,75 +1,45 @@
 #pragma once
 // Runs of the shell on the headless console, with the other four programs
-// replaced by stand-ins that record the chained state they receive.
+// replaced by stand-ins that note the chained state they receive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "package/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
 
-// One start of a stand-in program.
-struct Arrival {
-  std::string program;
-  ChainState chain;
-};
-
-// Records its start; then ends the run, or hands back to the shell as a
-// demonstration program does.
-class StandIn : public Program {
- public:
-  StandIn(Machine& machine, std::string name, std::vector<Arrival>& arrivals, bool handsBack)
-      : machine_(machine), name_(std::move(name)), arrivals_(arrivals), handsBack_(handsBack) {}
-  void Run() override {
-    arrivals_.push_back({name_, machine_.chain});
-    if (!handsBack_) throw EndOfRun{};
-    machine_.chain.ReturnFlag = kTrue;
-    throw HandOverRequest{"KESPMENU"};
-  }
-
- private:
-  Machine& machine_;
-  std::string name_;
-  std::vector<Arrival>& arrivals_;
-  bool handsBack_;
-};
-
-inline constexpr int kNormal = 0x1F;     // 15 on 1, the colour record's normal text
-inline constexpr int kReverse = 0x71;    // 1 on 15 as the console keeps it
-inline constexpr int kHelpFrame = 71;    // the colour record's window frame
-inline constexpr int kHelpText = 112;    // the colour record's window text
-
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
-    for (const char* name : {"KESPTEXT", "KESPDEMO", "KESPDMO1", "KESPDMO2"}) StandInFor(name, false);
+    WriteShippedControlFile();
+    for (const std::string_view name : {programs::KESPTEXT, programs::KESPDEMO, programs::KESPDMO1, programs::KESPDMO2})
+      StandInFor(name);
   }
 
   // Replaces a program of the package by a stand-in.
-  void StandInFor(const std::string& name, bool handsBack) {
-    registry.insert_or_assign(name, [this, name, handsBack](Machine& m) {
-      return std::make_unique<StandIn>(m, name, arrivals, handsBack);
-    });
+  void StandInFor(std::string_view name, AfterArrival after = AfterArrival::kEndsTheRun) {
+    registry.insert_or_assign(std::string(name), StandIn(name, arrivals, after));
   }
 
   // Runs the shell from a zeroed chained state; false when it waits for a key.
   bool RunShell(const std::vector<Key>& keys) {
     Script(keys);
-    return run.Run("KESPMENU");
+    return run.Run(programs::KESPMENU);
   }
 
   // Runs the shell with the chained state as the test left it.
   bool ReEnterShell(const std::vector<Key>& keys) {
     Script(keys);
-    return run.Run("KESPMENU", false);
+    return run.Run(programs::KESPMENU, false);
   }
 
   void Script(const std::vector<Key>& keys) {
@@ -99,9 +69,9 @@ inline void ExpectMenuBox(const Console& console, const MenuBox& box, int highli
   const int bottom = box.top + static_cast<int>(box.entries.size()) + 1;
   const int right = box.left + box.width + 1;
   EXPECT_EQ(RowText(console, box.top, box.left, box.width + 2),
-            "\xC9" + std::string(static_cast<std::size_t>(box.width), '\xCD') + "\xBB");
+            FrameLine('\xC9', box.width, '\xBB'));
   EXPECT_EQ(RowText(console, bottom, box.left, box.width + 2),
-            "\xC8" + std::string(static_cast<std::size_t>(box.width), '\xCD') + "\xBC");
+            FrameLine('\xC8', box.width, '\xBC'));
   for (int i = 1; i <= static_cast<int>(box.entries.size()); ++i) {
     const int row = box.top + i;
     SCOPED_TRACE("entry " + std::to_string(i));
@@ -109,7 +79,7 @@ inline void ExpectMenuBox(const Console& console, const MenuBox& box, int highli
     EXPECT_EQ(RowText(console, row, right, 1), "\xBA");
     EXPECT_EQ(RowText(console, row, box.left + 1, box.width),
               box.entries[static_cast<std::size_t>(i - 1)].substr(0, static_cast<std::size_t>(box.width)));
-    EXPECT_TRUE(AllAttr(console, row, box.left + 1, box.width, i == highlighted ? kReverse : kNormal));
+    EXPECT_TRUE(AllAttr(console, row, box.left + 1, box.width, i == highlighted ? kReverseAttr : kNormalAttr));
   }
 }
 

@@ -12,13 +12,13 @@ TEST_F(FreshScreenTest, HeadingIsCentredWithHalvesToEven) {
   EXPECT_FALSE(RunShell({}));
   EXPECT_EQ(Row(2, 28, 24), " Your Company Name Here ");  // 22 characters from column 29
   EXPECT_EQ(Row(3, 27, 27), std::string(" ") + kMainTitle + " ");  // 25 characters from column 28
-  EXPECT_EQ(Row(4, 1, 80), "\xBA" + std::string(78, '\xCD') + "\xBA");
-  EXPECT_TRUE(AllAttr(run.console, 2, 1, 80, kNormal));
+  EXPECT_EQ(Row(4, 1, 80), FrameLine('\xBA', 78, '\xBA'));
+  EXPECT_TRUE(AllAttr(run.console, 2, 1, 80, kNormalAttr));
 }
 
 TEST_F(FreshScreenTest, FrameAndHotKeyLineInReverseOverTheBottomLine) {
   EXPECT_FALSE(RunShell({}));
-  EXPECT_EQ(Row(1, 1, 80), "\xC9" + std::string(78, '\xCD') + "\xBB");
+  EXPECT_EQ(Row(1, 1, 80), FrameLine('\xC9', 78, '\xBB'));
   for (int row = 5; row <= 24; ++row) {
     EXPECT_EQ(Row(row, 1, 1), "\xBA") << row;
     EXPECT_EQ(Row(row, 80, 1), "\xBA") << row;
@@ -28,11 +28,11 @@ TEST_F(FreshScreenTest, FrameAndHotKeyLineInReverseOverTheBottomLine) {
     std::string label;
   } labels[] = {{3, "E=Estimate"}, {15, "D=Display"}, {27, "P=Print"}, {37, "N=KPD Database"},
                 {53, "S=Set Up"},  {63, "H=Help"},    {71, "X=Exit"}};
-  std::string bottom = "\xC8" + std::string(78, '\xCD') + "\xBC";
-  std::vector<int> attrs(81, kNormal);
+  std::string bottom = FrameLine('\xC8', 78, '\xBC');
+  std::vector<int> attrs(81, kNormalAttr);
   for (const auto& l : labels) {
     bottom.replace(static_cast<std::size_t>(l.column - 1), l.label.size(), l.label);
-    for (std::size_t i = 0; i < l.label.size(); ++i) attrs[static_cast<std::size_t>(l.column) + i] = kReverse;
+    for (std::size_t i = 0; i < l.label.size(); ++i) attrs[static_cast<std::size_t>(l.column) + i] = kReverseAttr;
   }
   EXPECT_EQ(Row(25, 1, 80), bottom);
   for (int col = 1; col <= 80; ++col) EXPECT_EQ(Attr(25, col), attrs[static_cast<std::size_t>(col)]) << col;
@@ -49,7 +49,7 @@ TEST_F(FreshScreenTest, PromptAndMainMenuWithTheFirstEntryHighlighted) {
   EXPECT_EQ(Row(15, 2, 78), std::string(78, ' '));
   // The bare main menu the hot keys put back has no highlight.
   const ScreenBuffer bare = run.machine.chain.BareMainMenuScreen;
-  for (int col = 11; col <= 33; ++col) EXPECT_EQ(CellAttr(bare[6 * 80 + col - 1]), kNormal);
+  for (int col = 11; col <= 33; ++col) EXPECT_EQ(CellAttr(bare[6 * 80 + col - 1]), kNormalAttr);
   EXPECT_EQ(CellChar(bare[6 * 80 + 12]), 'E');
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Reading the console's cells back in tests.
+#include <array>
 #include <string>
 
 #include "screen/console.h"
 
 namespace kesp::test {
 
-// The characters of `length` cells of a row from `col` on.
+// The characters of `length` cells of a row from `col` on, on the console or
+// in a saved screen; a cell outside the screen reads as a blank.
+std::string RowText(const std::array<Cell, kScreenCells>& cells, int row, int col = 1, int length = kScreenColumns);
 std::string RowText(const Console& console, int row, int col = 1, int length = kScreenColumns);
 
 // The attribute of one cell.
@@ -14,5 +17,9 @@ inline int AttrAt(const Console& console, int row, int col) { return CellAttr(co
 
 // Whether every cell of the row range has attribute `attr`.
 bool AllAttr(const Console& console, int row, int col, int length, int attr);
+
+// A box's row of double lines as code page 437 has them: `left`, `width`
+// horizontal lines, `right` ('\xC9', 78, '\xBB' is the top of a full-screen frame).
+std::string FrameLine(char left, int width, char right);
 
 }  // namespace kesp::test

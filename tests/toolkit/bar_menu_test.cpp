@@ -10,6 +10,7 @@
 namespace kesp {
 namespace {
 using test::AllAttr;
+using test::FrameLine;
 using test::RowText;
 
 constexpr int kNormal = 0x1F;     // 15 on 1
@@ -46,16 +47,17 @@ class BarMenuTest : public ::testing::Test {
   ConsoleColours colours{15, 1, 4};
 };
 
-struct ShellCase {
+// Keys typed into a menu that starts with `keep` and `start`, and the choice they give.
+struct KeyCase {
   std::vector<Key> keys;
   int keep, start;
   int choice;
 };
 
-class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<ShellCase> {};
+class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
-  const ShellCase& c = GetParam();
+  const KeyCase& c = GetParam();
   for (const Key k : c.keys) backend.Script(k);
   int choice = -5;
   TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
@@ -63,8 +65,8 @@ TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
   EXPECT_TRUE(backend.ScriptDone());
 }
 
-std::vector<ShellCase> ShellCases() {
-  std::vector<ShellCase> cases = {
+std::vector<KeyCase> ShellCases() {
+  std::vector<KeyCase> cases = {
       {{keys::Enter}, 0, 0, 1},
       {{keys::Esc}, 0, 0, 0},
       {{keys::AltH}, 0, 0, 99},
@@ -91,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShellKeyTable, ::testing::ValuesIn(ShellCases()))
 
 TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
   EXPECT_EQ(Shell({keys::Down, keys::Down, keys::Enter}), 3);
-  EXPECT_EQ(RowText(console, 6, 10, 25), "\xC9" + std::string(23, '\xCD') + "\xBB");
+  EXPECT_EQ(RowText(console, 6, 10, 25), FrameLine('\xC9', 23, '\xBB'));
   EXPECT_EQ(RowText(console, 7, 10, 25), "\xBA  Estimating           \xBA");
-  EXPECT_EQ(RowText(console, 14, 10, 25), "\xC8" + std::string(23, '\xCD') + "\xBC");
+  EXPECT_EQ(RowText(console, 14, 10, 25), FrameLine('\xC8', 23, '\xBC'));
   EXPECT_EQ(RowText(console, 15, 10, 1), " ");  // seven entries, not nine
   EXPECT_EQ(Highlighted(), 3);
   EXPECT_TRUE(AllAttr(console, 7, 11, 23, kNormal));
@@ -122,13 +124,7 @@ TEST_F(BarMenuTest, Bar1DrawsBoxAndEscReturnsZeroFromTheLastEntry) {
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kNormal));
 }
 
-struct TutorialCase {
-  std::vector<Key> keys;
-  int keep, start;
-  int choice;
-};
-
-class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<TutorialCase> {};
+class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
   const std::vector<std::string> items = {"", "  A", "  B", "  C", "  D", ""};
@@ -139,12 +135,12 @@ TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
-                         ::testing::Values(TutorialCase{{keys::Enter}, 0, 3, 1}, TutorialCase{{keys::Enter}, -1, 3, 3},
-                                           TutorialCase{{keys::Up, keys::Enter}, 0, 0, 4},
-                                           TutorialCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
-                                           TutorialCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
-                                           TutorialCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
-                                           TutorialCase{{keys::Esc}, -1, 4, 0}));
+                         ::testing::Values(KeyCase{{keys::Enter}, 0, 3, 1}, KeyCase{{keys::Enter}, -1, 3, 3},
+                                           KeyCase{{keys::Up, keys::Enter}, 0, 0, 4},
+                                           KeyCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
+                                           KeyCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
+                                           KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
+                                           KeyCase{{keys::Esc}, -1, 4, 0}));
 
 TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
   const std::vector<std::string> items = {"", "Colour", "Monochrome"};

@@ -7,6 +7,7 @@
 
 namespace kesp {
 namespace {
+using test::FrameLine;
 using test::RowText;
 
 class ToolkitTest : public ::testing::Test {
@@ -22,8 +23,8 @@ TEST_F(ToolkitTest, FrameDrawsTheFullScreenBorderWithoutScrolling) {
   console.Print("inside");
   console.SetColours(14, 2);
   FRAME(console, 1, 80, 1, 25);
-  EXPECT_EQ(RowText(console, 1), "\xC9" + std::string(78, '\xCD') + "\xBB");
-  EXPECT_EQ(RowText(console, 25), "\xC8" + std::string(78, '\xCD') + "\xBC");
+  EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
+  EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
     EXPECT_EQ(RowText(console, row, 1, 1), "\xBA");
     EXPECT_EQ(RowText(console, row, 80, 1), "\xBA");

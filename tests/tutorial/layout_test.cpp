@@ -15,6 +15,7 @@
 namespace kesp {
 namespace {
 using test::AttrAt;
+using test::FrameLine;
 using test::kNameAttr;
 using test::kNormalAttr;
 using test::kTitleAttr;
@@ -107,7 +108,7 @@ TEST_P(Layout, FollowsTheScreenConventions) {
   Write(c);
 
   EXPECT_EQ(RowText(console, 2, 23, 24), "TALLYFRAME DEMONSTRATION");
-  EXPECT_EQ(RowText(console, 3), "\xCC" + std::string(78, '\xCD') + "\xB9");
+  EXPECT_EQ(RowText(console, 3), FrameLine('\xCC', 78, '\xB9'));
   const int titleLength = static_cast<int>(c.title.size());
   EXPECT_EQ(RowText(console, c.titleRow, c.titleColumn, titleLength), c.title);
   EXPECT_TRUE(test::AllAttr(console, c.titleRow, c.titleColumn, titleLength, kTitleAttr));
@@ -150,7 +151,7 @@ TEST_P(Layout, FollowsTheScreenConventions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, Layout, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Only the ordering pages carry prices, and only E1 a line in the title colour.
 TEST_F(PageWriting, TitleColourInTheTextOnlyForPricesAndTheUpgradeContact) {

@@ -7,6 +7,7 @@
 
 #include "common/program.h"
 #include "package/programs.h"
+#include "tests/support/stand_in.h"
 #include "tests/tutorial/tutorial_run.h"
 
 namespace kesp {
@@ -136,7 +137,7 @@ TEST_P(Navigation, LeadsToTheScreenWithItsEntryHighlighted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, Navigation, ::testing::ValuesIn(kNavigation),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TutorialEndTest, EscOrReturnToDosOnTheTopicMenuClearsTheScreenAndEnds) {
   for (const std::vector<Key>& keys : {std::vector<Key>{keys::Esc}, std::vector<Key>{keys::End, keys::Enter}}) {
@@ -147,37 +148,9 @@ TEST(TutorialEndTest, EscOrReturnToDosOnTheTopicMenuClearsTheScreenAndEnds) {
   }
 }
 
-// A shell that only notes what it was handed, and ends the run.
-struct HandedOver {
-  int starts = 0;
-  int returnFlag = 1;
-  std::string requestCode;
-  std::vector<std::string> rows;  // the screen as the shell found it
-};
-
-ProgramRegistry WithRecordingShell(HandedOver& handed) {
-  ProgramRegistry programs = PackagePrograms();
-  programs["KESPMENU"] = [&handed](Machine& machine) -> std::unique_ptr<Program> {
-    struct RecordingShell : Program {
-      RecordingShell(Machine& m, HandedOver& h) : machine(m), handed(h) {}
-      void Run() override {
-        ++handed.starts;
-        handed.returnFlag = machine.chain.ReturnFlag;
-        handed.requestCode = machine.chain.RequestCode;
-        for (int row = 1; row <= kScreenRows; ++row) handed.rows.push_back(RowText(machine.console, row));
-        throw EndOfRun{};
-      }
-      Machine& machine;
-      HandedOver& handed;
-    };
-    return std::make_unique<RecordingShell>(machine, handed);
-  };
-  return programs;
-}
-
 TEST(TutorialHandOverTest, PageHLeadsToTheShellWithReturnFlagFalse) {
-  HandedOver handed;
-  const ProgramRegistry programs = WithRecordingShell(handed);
+  std::vector<test::Arrival> handBacks;
+  const ProgramRegistry programs = test::WithShellStandIn(handBacks);
   test::TutorialRun t(programs);
   t.run.machine.chain.RequestCode = "KPDS";
 
@@ -185,15 +158,16 @@ TEST(TutorialHandOverTest, PageHLeadsToTheShellWithReturnFlagFalse) {
   EXPECT_FALSE(t.Start(true));
   EXPECT_EQ(RowText(t.run.console, 5, 30, 18), "HOW DOES IT WORK ?");
   EXPECT_EQ(RowText(t.run.console, 23), "\xBA  To start the demonstration press any key ..." + std::string(32, ' ') + "\xBA");
-  EXPECT_EQ(handed.starts, 0);
+  EXPECT_TRUE(handBacks.empty());
 
   t.run.Keys({keys::Enter, keys::Down});  // a page takes any key
   EXPECT_TRUE(t.Start(true));
-  EXPECT_EQ(handed.starts, 1);
-  EXPECT_EQ(handed.returnFlag, kFalse);
-  EXPECT_EQ(handed.requestCode, "KPDS");  // the tutorial sets none
-  EXPECT_EQ(handed.rows[4].substr(29, 18), "HOW DOES IT WORK ?");  // the screen is not cleared
-  EXPECT_EQ(handed.rows[22].substr(3, 44), "To start the demonstration press any key ...");
+  ASSERT_EQ(handBacks.size(), 1u);
+  EXPECT_EQ(handBacks[0].chain.ReturnFlag, kFalse);
+  EXPECT_EQ(handBacks[0].chain.RequestCode, "KPDS");  // the tutorial sets none
+  const ScreenBuffer& found = handBacks[0].screen;  // the screen is not cleared
+  EXPECT_EQ(RowText(found, 5, 30, 18), "HOW DOES IT WORK ?");
+  EXPECT_EQ(RowText(found, 23, 4, 44), "To start the demonstration press any key ...");
 }
 
 TEST(TutorialHandOverTest, TheShellsExitBringsBackTheTopicMenuOnItsSecondEntry) {

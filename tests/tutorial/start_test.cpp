@@ -15,6 +15,7 @@ namespace kesp {
 namespace {
 using test::AllAttr;
 using test::AttrAt;
+using test::FrameLine;
 using test::HighlightedEntry;
 using test::kNormalAttr;
 using test::kReverseAttr;
@@ -25,14 +26,6 @@ constexpr int kTopicBoxRow = 16, kTopicBoxColumn = 21, kTopicWidth = 34;
 
 int TopicHighlight(const Console& console) {
   return HighlightedEntry(console, kTopicBoxRow, kTopicBoxColumn, kTopicWidth, 5);
-}
-
-// A box's top or bottom row: a corner, a run of double lines, a corner.
-std::string BoxRow(char left, int length, char right) {
-  std::string row(1, left);
-  row.append(static_cast<std::size_t>(length), '\xCD');
-  row += right;
-  return row;
 }
 
 TEST(TitleScreenTest, ShowsTheLogoTheTitleAndTheMonitorWindow) {
@@ -54,8 +47,8 @@ TEST(TitleScreenTest, ShowsTheLogoTheTitleAndTheMonitorWindow) {
 
   EXPECT_EQ(RowText(console, 7, 26, 27), " THE TALLYFRAME            ");
   EXPECT_EQ(RowText(console, 9, 26, 27), "      DEMONSTRATION        ");
-  EXPECT_EQ(RowText(console, 12, 29, 18), BoxRow('\xC9', 16, '\xBB'));
-  EXPECT_EQ(RowText(console, 15, 29, 18), BoxRow('\xC8', 16, '\xBC'));
+  EXPECT_EQ(RowText(console, 12, 29, 18), FrameLine('\xC9', 16, '\xBB'));
+  EXPECT_EQ(RowText(console, 15, 29, 18), FrameLine('\xC8', 16, '\xBC'));
   EXPECT_EQ(AttrAt(console, 12, 29), kNormalAttr);
   EXPECT_EQ(RowText(console, 13, 29, 18), "\xBA  COLOR OR EGA  \xBA");
   EXPECT_EQ(RowText(console, 14, 29, 18), "\xBA  MONOCHROME    \xBA");
@@ -106,7 +99,7 @@ TEST(TutorialStartTest, AnEmptyDirectoryGetsTheWholeFile) {
   test::TempDir dir;
   test::HeadlessRun run;
   run.Keys({keys::Down, keys::Enter});
-  EXPECT_FALSE(run.Run("KESPTEXT"));
+  EXPECT_FALSE(run.Run(programs::KESPTEXT));
   EXPECT_EQ(test::ReadFile(kControlFileName),
             std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Monochrome));
 }
@@ -126,8 +119,8 @@ TEST(TutorialStartTest, FromTheShellTheTopicMenuOpensOnItsSecondEntry) {
   const Console& console = t.run.console;
   EXPECT_EQ(RowText(console, 5, 27, 25), "QUICK AND EASY ESTIMATING");
   EXPECT_EQ(TopicHighlight(console), 2);
-  EXPECT_EQ(RowText(console, 16, 21, 36), BoxRow('\xC9', 34, '\xBB'));
-  EXPECT_EQ(RowText(console, 22, 21, 36), BoxRow('\xC8', 34, '\xBC'));
+  EXPECT_EQ(RowText(console, 16, 21, 36), FrameLine('\xC9', 34, '\xBB'));
+  EXPECT_EQ(RowText(console, 22, 21, 36), FrameLine('\xC8', 34, '\xBC'));
   EXPECT_EQ(test::ReadFile(kControlFileName), test::ShippedControlFile());
   EXPECT_EQ(std::filesystem::last_write_time(kControlFileName), written);
 }
@@ -147,7 +140,7 @@ class InterveningBackend : public HeadlessBackend {
 class UnwritableControlFile : public ::testing::Test {
  protected:
   UnwritableControlFile() {
-    test::WriteFile(kControlFileName, test::ShippedControlFile());
+    test::WriteShippedControlFile();
     backend.beforeFirstWait = [] {
       std::filesystem::remove(kControlFileName);
       std::filesystem::create_directory(kControlFileName);
@@ -157,7 +150,7 @@ class UnwritableControlFile : public ::testing::Test {
   bool Run(std::initializer_list<Key> keys) {
     backend.Script(keys);
     try {
-      RunPackage(machine, "KESPTEXT");
+      RunPackage(machine, programs::KESPTEXT);
       return true;
     } catch (const ScriptEnded&) {
       return false;

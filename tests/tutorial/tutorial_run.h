@@ -1,36 +1,24 @@
 #pragma once
-// What the tutorial's tests share: the colours of the shipped control file,
-// a run of the package in a fresh directory, and reading the screen back.
+// What the tutorial's tests share: a run of the package in a fresh directory
+// holding the shipped control file, and reading the screen back.
 #include <string>
 
 #include "common/chain_state.h"
-#include "common/control_file.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
 
-// The colour record: 15 on 1, titles 12, names 14.
-inline constexpr int kNormalAttr = 0x1F;
-inline constexpr int kTitleAttr = 0x1C;
-inline constexpr int kNameAttr = 0x1E;
-inline constexpr int kReverseAttr = 0x71;  // 1 on 15, shown as 1 on 7
-
-inline std::string ShippedControlFile() {
-  return std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour);
-}
-
 // A tutorial run in its own directory holding the shipped control file.
 struct TutorialRun {
-  TutorialRun() { WriteFile(kControlFileName, ShippedControlFile()); }
-  explicit TutorialRun(const ProgramRegistry& programs) : run(programs) {
-    WriteFile(kControlFileName, ShippedControlFile());
-  }
+  TutorialRun() { WriteShippedControlFile(); }
+  explicit TutorialRun(const ProgramRegistry& programs) : run(programs) { WriteShippedControlFile(); }
   // Starts KESPTEXT as the shell does (ReturnFlag true) or as from the operating system.
   bool Start(bool fromShell) {
     run.machine.chain.ReturnFlag = fromShell ? kTrue : kFalse;
-    return run.Run("KESPTEXT", false);
+    return run.Run(programs::KESPTEXT, false);
   }
 
   TempDir dir;

@@ -94,7 +94,7 @@ TEST_P(PdfPaperTest, EveryPrintoutIsAPageWhoseLinesReadBackInTheirColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaperTest, ::testing::ValuesIn(kPaperCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PdfPaperGeometry, CondensedPagesKeepTheFanfoldPageInsideTheirMargins) {
   for (const pdf::Paper& paper : pdf::Papers()) {

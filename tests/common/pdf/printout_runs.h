@@ -1,19 +1,19 @@
 #pragma once
-// The four printouts as a user prints them: the program, the request code
-// the shell hands it, and the keys, run on the headless console in the
-// current directory with a printer of the test's choosing.
+// The four printouts as a user prints them: the request that the shell hands
+// over (its code and program) and the keys, run on the headless console in
+// the current directory with a printer of the test's choosing.
 #include <string>
 #include <vector>
 
 #include "common/printer.h"
+#include "common/request_codes.h"
 #include "screen/key.h"
 
 namespace kesp::test {
 
 struct Printout {
   const char* name;
-  const char* program;
-  const char* requestCode;
+  Request request;
   std::vector<Key> keys;  // from the program's start until it hands back to the shell
 };
 

@@ -18,12 +18,14 @@
 #include <thread>
 #include <vector>
 
-#include "common/control_file.h"
 #include "common/posix/printer/file_printer.h"
 #include "common/program.h"
+#include "common/request_codes.h"
 #include "package/programs.h"
 #include "tests/common/posix/printer/printer_test_support.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp {
@@ -49,12 +51,6 @@ class CommandPrinterTest : public ::testing::Test {
   test::TempDir dir;
 };
 
-// The shell's stand-in: the run ends when a program hands back.
-class EndingShell : public Program {
- public:
-  void Run() override { throw EndOfRun{}; }
-};
-
 // The printer message that the error handler shows on row 23, or nothing.
 std::string HandlerMessage(const Console& console) {
   const std::string row = RowText(console, 23, 3, 77);
@@ -63,23 +59,23 @@ std::string HandlerMessage(const Console& console) {
   return at == std::string::npos ? "" : row.substr(0, at + end.size());
 }
 
-// KESPDMO1 with `requestCode`: a key on the notice, a key in the explanation
-// window prints the report, then `keys` for what follows. True when the run
-// reached the shell's stand-in.
-bool PrintReport(Printer& printer, const std::string& requestCode, const std::function<void(const Console&)>& onWait,
+// KESPDMO1 with the request of a report: a key on the notice, a key in the
+// explanation window prints the report, then `keys` for what follows. True
+// when the run reached the shell's stand-in.
+bool PrintReport(Printer& printer, const Request& report, const std::function<void(const Console&)>& onWait,
                  std::initializer_list<Key> keys = {}) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  test::WriteShippedControlFile();
   test::WatchedBackend backend;
   backend.onWait = onWait;
   backend.Script({keys::Enter, Key::Char('p')});
   backend.Script(keys);
   Console console(backend);
-  ProgramRegistry programs = PackagePrograms();
-  programs["KESPMENU"] = [](Machine&) { return std::make_unique<EndingShell>(); };
-  Machine machine{console, printer, programs, {}};
-  machine.chain.RequestCode = requestCode;
+  std::vector<test::Arrival> handBacks;
+  const ProgramRegistry registry = test::WithShellStandIn(handBacks);
+  Machine machine{console, printer, registry, {}};
+  machine.chain.RequestCode = std::string(report.code);
   try {
-    ContinuePackage(machine, "KESPDMO1");
+    ContinuePackage(machine, report.program);
     return true;
   } catch (const ScriptEnded&) {
     return false;
@@ -87,9 +83,9 @@ bool PrintReport(Printer& printer, const std::string& requestCode, const std::fu
 }
 
 // The bytes of a report as a file printer receives them.
-std::string ReportBytes(const std::string& requestCode) {
+std::string ReportBytes(const Request& report) {
   FilePrinter printer("reference.txt", PrinterPath::Named, kTimeout);
-  EXPECT_TRUE(PrintReport(printer, requestCode, {}));
+  EXPECT_TRUE(PrintReport(printer, report, {}));
   const std::string bytes = ReadFile("reference.txt");
   std::filesystem::remove("reference.txt");
   return bytes;
@@ -138,7 +134,7 @@ class PrinterCommandFaultTest : public CommandPrinterTest, public ::testing::Wit
 // waits, and Return gives the whole job to a new command.
 TEST_P(PrinterCommandFaultTest, PrintFaultMendAndReturnPrintEveryLineOnceInOrder) {
   const FaultCase& c = GetParam();
-  const std::string report = ReportBytes("PRS1");
+  const std::string report = ReportBytes(requests::PRS1);
   if (!c.behaviour.empty()) WriteScript("stand-in", StandIn(c.behaviour));
   CommandPrinter printer("./stand-in", kTimeout);
   std::vector<std::string> messages;
@@ -149,7 +145,7 @@ TEST_P(PrinterCommandFaultTest, PrintFaultMendAndReturnPrintEveryLineOnceInOrder
     if (c.behaviour.empty()) WriteScript("stand-in", StandIn("exit 1"));
     WriteFile("mended", "");
   };
-  EXPECT_TRUE(PrintReport(printer, "PRS1", mendAtTheMessage, {keys::Enter}));
+  EXPECT_TRUE(PrintReport(printer, requests::PRS1, mendAtTheMessage, {keys::Enter}));
   EXPECT_EQ(messages, std::vector<std::string>{c.message});
   EXPECT_EQ(ReadFile("printed.txt"), report);
 }
@@ -164,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NeverReadsAndIgnoresSigterm", "trap '' TERM\nexec sleep 30", kTimeoutMessage},
                       FaultCase{"SleepsBeforeItReads", "sleep 3\nexec cat >/dev/null", kTimeoutMessage},
                       FaultCase{"DoesNotExist", "", kFaultMessage}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FaultCase>& instance) { return instance.param.name; });
 
 std::vector<std::string> SortedLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -177,8 +173,8 @@ std::vector<std::string> SortedLines(const std::string& bytes) {
 // A spooler reads to the end of its input before it prints anything: each
 // report is there as soon as the shell's Print Menu is back.
 TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
-  const std::string detail = ReportBytes("PRS1");
-  const std::string subdivision = ReportBytes("PRS2");
+  const std::string detail = ReportBytes(requests::PRS1);
+  const std::string subdivision = ReportBytes(requests::PRS2);
   test::WatchedBackend backend;
   std::vector<std::string> spooledAtThePrintMenu;
   backend.onWait = [&](const Console& console) {
@@ -194,7 +190,7 @@ TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
   Console console(backend);
   CommandPrinter printer("sort -o spooled.txt", 5s);
   Machine machine{console, printer, PackagePrograms(), {}};
-  EXPECT_THROW(RunPackage(machine, "KESPMENU"), ScriptEnded);
+  EXPECT_THROW(RunPackage(machine, programs::KESPMENU), ScriptEnded);
   ASSERT_EQ(spooledAtThePrintMenu.size(), 3u);
   EXPECT_EQ(spooledAtThePrintMenu[0], "");
   EXPECT_EQ(SortedLines(spooledAtThePrintMenu[1]), SortedLines(detail));
@@ -204,7 +200,7 @@ TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
 // A program that prints two lines and hands over before any form feed.
 class CutOffReport : public ProgramBase {
  public:
-  explicit CutOffReport(Machine& machine) : ProgramBase(machine, "KESPDMO1", HandlerVariant::Full) {}
+  explicit CutOffReport(Machine& host) : ProgramBase(host, "KESPDMO1", HandlerVariant::Full) {}
   void Run() override {
     StartProgram();
     errors.Run(kMainSection, [this] {
@@ -231,7 +227,7 @@ class NextProgram : public Program {
 // The lines go as a job of their own at the hand-over, through the handing
 // program's error handler: a command that fails once is given them again on Return.
 TEST_F(CommandPrinterTest, LinesWithoutAFormFeedGoAsAJobWhenTheProgramHandsOver) {
-  WriteFile(kControlFileName, std::string(8 * kRecordLength, ' ') + MakeControlRecord(MonitorType::Colour));
+  test::WriteShippedControlFile();
   WriteScript("stand-in", StandIn(": > mended\nexit 1"));  // fails once, then works
   CommandPrinter printer("./stand-in", kTimeout);
   test::WatchedBackend backend;

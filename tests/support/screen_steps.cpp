@@ -1,4 +1,4 @@
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 
 #include <chrono>
 #include <cstdlib>
