@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/e2e/screen_steps.h"
+#include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
 
@@ -62,9 +62,14 @@ TEST(FramesEndToEnd, EachChangeIsItsOwnBytesInOneWrite) {
     const std::filesystem::path output = dir.path() / ("output-" + change.key);
     tmux.CopyOutputTo(output);
     const long writes = WriteCalls(pid);
-    ASSERT_TRUE(RunSteps(tmux, {{.keys = {change.key}, .fact = change.fact}}));
+    Step step;
+    step.keys = {change.key};
+    step.fact = change.fact;
+    ASSERT_TRUE(RunSteps(tmux, {step}));
     EXPECT_EQ(WriteCalls(pid) - writes, 1);
-    if (!change.bytes.empty()) EXPECT_EQ(CopiedOutput(output, change.bytes.size()), change.bytes);
+    if (!change.bytes.empty()) {
+      EXPECT_EQ(CopiedOutput(output, change.bytes.size()), change.bytes);
+    }
     tmux.CopyOutputTo({});  // the copy stops
   }
 }
