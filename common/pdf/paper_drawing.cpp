@@ -1,5 +1,7 @@
 #include "common/pdf/paper_drawing.h"
 
+#include "common/pdf/libharu.h"
+
 namespace kesp::pdf {
 namespace {
 
@@ -24,32 +26,34 @@ constexpr HPDF_REAL kLineWidth = 0.5f;
 constexpr HPDF_UINT16 kPerforationDash[] = {2, 2};
 
 void DrawBands(HPDF_Page page, const Paper& paper) {
+  const Libharu& haru = Haru();
   const double bandHeight = kLinesPerBand * kFullLinePitch;
-  HPDF_Page_SetRGBFill(page, kBandGreen.red, kBandGreen.green, kBandGreen.blue);
+  haru.Page_SetRGBFill(page, kBandGreen.red, kBandGreen.green, kBandGreen.blue);
   for (double top = paper.height; top > 0; top -= 2 * bandHeight) {
-    HPDF_Page_Rectangle(page, kTractorMarginWidth, top - bandHeight, paper.width - 2 * kTractorMarginWidth, bandHeight);
+    haru.Page_Rectangle(page, kTractorMarginWidth, top - bandHeight, paper.width - 2 * kTractorMarginWidth, bandHeight);
   }
-  HPDF_Page_Fill(page);
+  haru.Page_Fill(page);
 }
 
 void DrawTractorMargins(HPDF_Page page, const Paper& paper) {
-  HPDF_Page_SetLineWidth(page, kLineWidth);
-  HPDF_Page_SetGrayStroke(page, kHoleEdgeGrey);
-  HPDF_Page_SetGrayFill(page, kHoleInsideGrey);
+  const Libharu& haru = Haru();
+  haru.Page_SetLineWidth(page, kLineWidth);
+  haru.Page_SetGrayStroke(page, kHoleEdgeGrey);
+  haru.Page_SetGrayFill(page, kHoleInsideGrey);
   for (const double x : {kHoleInset, paper.width - kHoleInset}) {
     for (double y = paper.height - kHoleInset; y > 0; y -= kHolePitch) {
-      HPDF_Page_Circle(page, x, y, kHoleRadius);
-      HPDF_Page_FillStroke(page);
+      haru.Page_Circle(page, x, y, kHoleRadius);
+      haru.Page_FillStroke(page);
     }
   }
-  HPDF_Page_SetGrayStroke(page, kPerforationGrey);
-  HPDF_Page_SetDash(page, kPerforationDash, 2, 0);
+  haru.Page_SetGrayStroke(page, kPerforationGrey);
+  haru.Page_SetDash(page, kPerforationDash, 2, 0);
   for (const double x : {kTractorMarginWidth, paper.width - kTractorMarginWidth}) {
-    HPDF_Page_MoveTo(page, x, 0);
-    HPDF_Page_LineTo(page, x, paper.height);
+    haru.Page_MoveTo(page, x, 0);
+    haru.Page_LineTo(page, x, paper.height);
   }
-  HPDF_Page_Stroke(page);
-  HPDF_Page_SetDash(page, nullptr, 0, 0);
+  haru.Page_Stroke(page);
+  haru.Page_SetDash(page, nullptr, 0, 0);
 }
 
 }  // namespace

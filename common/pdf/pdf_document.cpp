@@ -1,12 +1,12 @@
 #include "common/pdf/pdf_document.h"
 
-#include <hpdf.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <type_traits>
 
+#include "common/pdf/libharu.h"
 #include "common/pdf/paper_drawing.h"
 #include "common/run_time_error.h"
 #include "screen/cp437.h"
@@ -45,30 +45,32 @@ std::string WinAnsiText(const std::string& line) {
 }
 
 void AddPage(HPDF_Doc document, HPDF_Font courier, const Paper& paper, const PrintedPage& lines) {
-  const HPDF_Page page = HPDF_AddPage(document);
-  HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(paper.width));
-  HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(paper.height));
+  const Libharu& haru = Haru();
+  const HPDF_Page page = haru.AddPage(document);
+  haru.Page_SetWidth(page, static_cast<HPDF_REAL>(paper.width));
+  haru.Page_SetHeight(page, static_cast<HPDF_REAL>(paper.height));
   DrawPaper(page, paper);
 
   const TextGeometry text = TextGeometryOn(paper);
-  HPDF_Page_SetGrayFill(page, 0);
-  HPDF_Page_BeginText(page);
-  HPDF_Page_SetFontAndSize(page, courier, static_cast<HPDF_REAL>(text.FontSize()));
+  haru.Page_SetGrayFill(page, 0);
+  haru.Page_BeginText(page);
+  haru.Page_SetFontAndSize(page, courier, static_cast<HPDF_REAL>(text.FontSize()));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const double baseline = text.top - static_cast<double>(i + 1) * text.LinePitch() + kBaselineRaise * text.scale;
-    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(text.left), static_cast<HPDF_REAL>(baseline),
+    haru.Page_TextOut(page, static_cast<HPDF_REAL>(text.left), static_cast<HPDF_REAL>(baseline),
                       WinAnsiText(lines[i]).c_str());
   }
-  HPDF_Page_EndText(page);
+  haru.Page_EndText(page);
 }
 
 std::string Saved(HPDF_Doc document) {
-  if (HPDF_SaveToStream(document) != HPDF_OK) return {};
-  HPDF_UINT32 size = HPDF_GetStreamSize(document);
+  const Libharu& haru = Haru();
+  if (haru.SaveToStream(document) != HPDF_OK) return {};
+  HPDF_UINT32 size = haru.GetStreamSize(document);
   std::string bytes(size, '\0');
-  HPDF_ResetStream(document);
-  if (HPDF_ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) != HPDF_OK) return {};
+  haru.ResetStream(document);
+  if (haru.ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) != HPDF_OK) return {};
   bytes.resize(size);
   return bytes;
 }
@@ -76,14 +78,15 @@ std::string Saved(HPDF_Doc document) {
 }  // namespace
 
 std::string PdfDocument(const Paper& paper, const std::string& title, const std::vector<PrintedPage>& pages) {
+  const Libharu& haru = Haru();
   Failure failure;
-  const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> document(
-      HPDF_New(NoteFailure, &failure), HPDF_Free);
+  const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(haru.Free)> document(
+      haru.New(NoteFailure, &failure), haru.Free);
   if (!document) throw RunTimeError(error_number::kDeviceFault, "cannot start a PDF document");
 
-  HPDF_SetCompressionMode(document.get(), HPDF_COMP_ALL);
-  HPDF_SetInfoAttr(document.get(), HPDF_INFO_TITLE, title.c_str());
-  const HPDF_Font courier = HPDF_GetFont(document.get(), "Courier", "WinAnsiEncoding");
+  haru.SetCompressionMode(document.get(), HPDF_COMP_ALL);
+  haru.SetInfoAttr(document.get(), HPDF_INFO_TITLE, title.c_str());
+  const HPDF_Font courier = haru.GetFont(document.get(), "Courier", "WinAnsiEncoding");
   for (const PrintedPage& page : pages) AddPage(document.get(), courier, paper, page);
   std::string bytes = Saved(document.get());
 

@@ -52,8 +52,10 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndDeclaresItsDependencies) {
   EXPECT_EQ(Field(deb, "Package"), "kesp\n");
   EXPECT_EQ(Field(deb, "Version"), std::string(usage::Version()) + "\n");
   const std::string depends = Field(deb, "Depends");
-  // The C++ runtime is linked in; the C library and terminfo's are not.
-  for (const char* library : {"libc6", "libtinfo6"}) EXPECT_NE(depends.find(library), std::string::npos) << depends;
+  // The C++ runtime is linked in; the C library and terminfo's are not, and
+  // libharu is loaded when a PDF is printed.
+  for (const char* library : {"libc6", "libtinfo6", "libhpdf"})
+    EXPECT_NE(depends.find(library), std::string::npos) << depends;
 }
 
 }  // namespace
