@@ -63,8 +63,9 @@ void SetSentence(const Sentence& sentence, std::size_t width, std::vector<std::s
 
 }  // namespace
 
-Picture::Picture(TerminalSize size, TerminalCell fill)
-    : size(size), cells(static_cast<std::size_t>(std::max(size.rows, 0) * std::max(size.columns, 0)), fill) {}
+Picture::Picture(TerminalSize terminalSize, TerminalCell fill)
+    : size(terminalSize),
+      cells(static_cast<std::size_t>(std::max(terminalSize.rows, 0) * std::max(terminalSize.columns, 0)), fill) {}
 
 namespace {
 
@@ -76,7 +77,7 @@ struct Shown {
 
 Shown ShownOf(std::uint8_t attribute, Palette palette) {
   const CellStyle style = StyleOf(attribute, palette);
-  Shown shown{.invisible = style.invisible};
+  Shown shown{.rendition = {}, .invisible = style.invisible};
   if (palette != Palette::kMonochrome) {
     shown.rendition.foreground = static_cast<std::uint8_t>(style.foreground);
     shown.rendition.background = static_cast<std::uint8_t>(style.background);

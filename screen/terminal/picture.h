@@ -37,7 +37,7 @@ struct Picture {
   bool cursorShown = false;
   int cursorRow = 0, cursorColumn = 0;  // 0-based
 
-  explicit Picture(TerminalSize size, TerminalCell fill = {});
+  explicit Picture(TerminalSize terminalSize, TerminalCell fill = {});
   TerminalCell& At(int row, int col) { return cells[static_cast<std::size_t>(row * size.columns + col)]; }
   const TerminalCell& At(int row, int col) const { return cells[static_cast<std::size_t>(row * size.columns + col)]; }
 };

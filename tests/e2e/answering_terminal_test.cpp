@@ -100,7 +100,9 @@ TEST(AnsweringTerminal, SynchronizedOutputWhereTheTerminalSupportsIt) {
     ASSERT_TRUE(terminal.ReadUntil("key 1: 120,0"));  // the first frame, then the kept key's
     const std::string frames = terminal.TakeOutput();
     EXPECT_EQ(frames.find(kBeginSynchronized) != std::string::npos, c.synchronized) << testing::PrintToString(frames);
-    if (c.synchronized) EXPECT_TRUE(frames.starts_with(kBeginSynchronized)) << testing::PrintToString(frames);
+    if (c.synchronized) {
+      EXPECT_TRUE(frames.starts_with(kBeginSynchronized)) << testing::PrintToString(frames);
+    }
     terminal.Type("q");
     EXPECT_EQ(terminal.ExitStatus(), 0);
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "tests/support/screen_steps.h"
@@ -40,31 +41,39 @@ std::string CopiedOutput(const std::filesystem::path& path, std::size_t size) {
   return ReadFile(path.string());
 }
 
+// The fact is kept in its parts: GCC 12 takes a table of whole facts with
+// their looks for uninitialised, wrongly.
+struct Change {
+  std::string key;
+  int row, col;
+  std::string text;
+  Look look;
+  std::string bytes;  // empty: not compared, only the writes counted
+};
+
+// Each key, what the screen then shows, and the bytes of the change.
+const Change kChanges[] = {
+    // tmux-256color has no erase runs: the blanks are written; the cursor stays hidden.
+    {"Down", 8, 11, "  Display An Estimate  ", kHighlight,
+     "\x1b[7;11H  Estimating           \n\x1b[23D\x1b[34;47m  Display An Estimate  "},
+    {"h", 9, 15, "Throughout the Tallyframe, Help Screens", kWindowText, ""},
+    {"Space", 12, 11, "  Help                 ", kHighlight, ""},  // the window closes on the Help entry
+};
+
 TEST(FramesEndToEnd, EachChangeIsItsOwnBytesInOneWrite) {
   TempDir dir;
   CopyShippedControlFile(dir.path());
   TmuxSession tmux("cd '" + dir.path().string() + "' && exec '" + BuildExecutable("kespmenu") + "'");
   ASSERT_TRUE(RunSteps(tmux, {{.fact = {7, 11, "  Estimating           ", kHighlight}}}));
   const int pid = tmux.PanePid();
-  const struct {
-    std::string key;
-    Fact fact;
-    std::string bytes;  // empty: not compared, only the writes counted
-  } changes[] = {
-      // tmux-256color has no erase runs: the blanks are written; the cursor stays hidden.
-      {"Down", {8, 11, "  Display An Estimate  ", kHighlight},
-       "\x1b[7;11H  Estimating           \n\x1b[23D\x1b[34;47m  Display An Estimate  "},
-      {"h", {9, 15, "Throughout the Tallyframe, Help Screens", kWindowText}, ""},
-      {"Space", {12, 11, "  Help                 ", kHighlight}, ""},  // the window closes on the Help entry
-  };
-  for (const auto& change : changes) {
+  for (const Change& change : kChanges) {
     SCOPED_TRACE(change.key);
     const std::filesystem::path output = dir.path() / ("output-" + change.key);
     tmux.CopyOutputTo(output);
     const long writes = WriteCalls(pid);
     Step step;
     step.keys = {change.key};
-    step.fact = change.fact;
+    step.fact = {change.row, change.col, change.text, change.look};
     ASSERT_TRUE(RunSteps(tmux, {step}));
     EXPECT_EQ(WriteCalls(pid) - writes, 1);
     if (!change.bytes.empty()) {

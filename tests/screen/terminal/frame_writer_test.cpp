@@ -262,7 +262,9 @@ TEST(FrameWriter, ATerminalReadingTheFramesShowsEveryPicture) {
           ASSERT_EQ(terminal.CursorRow(), picture.cursorRow) << "frame " << frame;
           ASSERT_EQ(terminal.CursorColumn(), picture.cursorColumn) << "frame " << frame;
         }
-        if (!caps.civis.empty()) ASSERT_EQ(terminal.CursorShown(), picture.cursorShown) << "frame " << frame;
+        if (!caps.civis.empty()) {
+          ASSERT_EQ(terminal.CursorShown(), picture.cursorShown) << "frame " << frame;
+        }
       }
     }
   }

@@ -47,7 +47,7 @@ TEST_F(ScreenPictureTest, StandsInTheMiddleWithTheBorderColourAllAround) {
   // The screen from row 2 and column 10 (0-based); the band over every other cell.
   EXPECT_EQ(picture.At(2, 10), (TerminalCell{.ch = 0xC9, .foreground = 15, .background = 4}));
   EXPECT_EQ(picture.At(26, 89).ch, 0xBC);
-  for (const auto [row, col] : {std::pair{0, 0}, {1, 50}, {2, 9}, {2, 90}, {27, 10}, {29, 99}, {15, 0}, {15, 95}}) {
+  for (const auto& [row, col] : {std::pair{0, 0}, {1, 50}, {2, 9}, {2, 90}, {27, 10}, {29, 99}, {15, 0}, {15, 95}}) {
     EXPECT_EQ(picture.At(row, col), band) << row << "," << col;
   }
   EXPECT_EQ(picture.At(13, 49).background, 4);  // inside: the screen's own blue
