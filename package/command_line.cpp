@@ -6,6 +6,7 @@
 #include <string>
 
 #include "package/help_text.h"
+#include "package/standard_error.h"
 #include "package/usage.h"
 
 namespace kesp {
@@ -23,14 +24,9 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
-void Complain(std::string_view executable, const std::string& message) {
-  const std::string line = std::string(executable) + ": " + message + '\n';
-  std::fputs(line.c_str(), stderr);
-}
-
 int Answer(std::string_view executable, const std::string& text) {
   if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-    Complain(executable, std::string("cannot write to standard output: ") + std::strerror(errno));
+    SayOnStandardError(executable, std::string("cannot write to standard output: ") + std::strerror(errno));
     return 1;
   }
   return 0;
@@ -48,16 +44,16 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
       help = true;
     } else if (argument != "--version") {
       const char* what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
-      Complain(name, what + Printable(argument) + "' (" + name + " --help lists the options)");
+      SayOnStandardError(name, what + Printable(argument) + "' (" + name + " --help lists the options)");
       return kBadCommandLine;
     }
   }
   if (!help) return Answer(name, VersionText(name));
   if (!executable) {
-    Complain(name, "no help is written for this program");
+    SayOnStandardError(name, "no help is written for this program");
     return 1;
   }
-  return Answer(name, HelpText(*executable));
+  return Answer(name, UsageText(*executable));
 }
 
 }  // namespace kesp

@@ -56,7 +56,7 @@ void AppendEntry(std::string& out, std::string_view term, std::string_view meani
 
 }  // namespace
 
-std::string HelpText(const usage::Executable& executable) {
+std::string UsageText(const usage::Executable& executable) {
   std::string out = "Usage: ";
   out += executable.name;
   out += " [--help | --version]\n\n";

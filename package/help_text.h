@@ -7,7 +7,8 @@
 
 namespace kesp {
 
-std::string HelpText(const usage::Executable& executable);
+// What --help writes for `executable`.
+std::string UsageText(const usage::Executable& executable);
 std::string VersionText(std::string_view executable);
 
 }  // namespace kesp

@@ -1,30 +1,20 @@
 #include "package/terminal_run.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "package/configured_printer.h"
 #include "package/programs.h"
+#include "package/standard_error.h"
 #include "screen/terminal/terminal_backend.h"
 #include "screen/terminal/terminal_gone.h"
 
 namespace kesp {
-namespace {
-
-// One line on standard error, "name: text" (without iostreams, which would
-// cost the programs a good part of their memory).
-void Say(const std::string& name, std::string_view text) {
-  std::fputs((name + ": " + std::string(text) + "\n").c_str(), stderr);
-}
-
-}  // namespace
-
 int RunInTerminal(std::string_view executable, std::string_view first) {
   const std::string name(executable.substr(executable.find_last_of('/') + 1));
   if (!PackagePrograms().contains(first)) {
-    Say(name, std::string(first) + " is not part of this build");
+    SayOnStandardError(name, std::string(first) + " is not part of this build");
     return 1;
   }
   std::string whyNot;
@@ -34,7 +24,7 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   {
     std::unique_ptr<TerminalBackend> terminal = OpenTerminal(whyNot);
     if (!terminal) {
-      Say(name, whyNot);
+      SayOnStandardError(name, whyNot);
       return 2;
     }
     Console console(*terminal);
@@ -50,11 +40,11 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
     }
   }  // the terminal is restored here, before any message is printed
   if (!failure.empty()) {
-    Say(name, failure);
+    SayOnStandardError(name, failure);
     failed = true;
   }
   const PrinterEndReport printing = printer->FinishRun();
-  for (const std::string& notice : printing.notices) Say(name, notice);
+  for (const std::string& notice : printing.notices) SayOnStandardError(name, notice);
   return failed || printing.failed ? 1 : 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/program_names.h"
+
 namespace kesp::usage {
 namespace {
 
@@ -15,11 +17,12 @@ constexpr std::array<std::string_view, 2> kDescription = {
 };
 
 constexpr std::array<Executable, 5> kExecutables = {{
-    {"kesptext", "KESPTEXT", "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
-    {"kespmenu", "KESPMENU", "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
-    {"kespdemo", "KESPDEMO", "canned estimate entry, cost item scan and estimate displays"},
-    {"kespdmo1", "KESPDMO1", "report explanations and the printed sample reports"},
-    {"kespdmo2", "KESPDMO2", "the cost database maintenance screen and master list"},
+    {"kesptext", programs::KESPTEXT,
+     "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
+    {"kespmenu", programs::KESPMENU, "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
+    {"kespdemo", programs::KESPDEMO, "canned estimate entry, cost item scan and estimate displays"},
+    {"kespdmo1", programs::KESPDMO1, "report explanations and the printed sample reports"},
+    {"kespdmo2", programs::KESPDMO2, "the cost database maintenance screen and master list"},
 }};
 
 constexpr std::array<Entry, 2> kOptions = {{

@@ -1,6 +1,5 @@
 #include "reports/report_format.h"
 
-
 namespace kesp::reports {
 namespace {
 

@@ -35,7 +35,9 @@ inline constexpr std::uint8_t kPgUp = 73;
 inline constexpr std::uint8_t kPgDn = 81;
 inline constexpr std::uint8_t kIns = 82;
 inline constexpr std::uint8_t kDel = 83;
-inline constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t kF1 = 59;   // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t kF11 = 133;  // F11 and F12 are 133 and 134
+inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kAltH = 35;
 
 inline constexpr Key Enter = Key::Char(kEnter);
@@ -47,7 +49,9 @@ inline constexpr Key Right = Key::Extended(kRight);
 inline constexpr Key Home = Key::Extended(kHome);
 inline constexpr Key End = Key::Extended(kEnd);
 inline constexpr Key AltH = Key::Extended(kAltH);
-constexpr Key F(int n) { return Key::Extended(static_cast<std::uint8_t>(kF1 + n - 1)); }
+inline constexpr Key ShiftTab = Key::Extended(kShiftTab);
+// F1 to F12.
+constexpr Key F(int n) { return Key::Extended(static_cast<std::uint8_t>(n <= 10 ? kF1 + n - 1 : kF11 + n - 11)); }
 }  // namespace keys
 
 // The PC scan code of a letter's key, as Alt+letter reports it; 0 for a non-letter.

@@ -132,6 +132,14 @@ const char* Setting(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// The line for standard error after the run when KESP_PAPER names no paper.
+std::string UnknownPaperNotice(std::string_view setting) {
+  std::string names;
+  for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
+  return "KESP_PAPER=" + std::string(setting) + " is not one of the papers (" + names + "); the PDF printout used " +
+         std::string(DefaultPaper().name);
+}
+
 }  // namespace
 
 bool IsPdfPath(std::string_view path) {
@@ -145,18 +153,12 @@ std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::s
 }
 
 std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path) {
-  const Paper* paper = PaperNamed(Setting("KESP_PAPER"));
+  const std::string_view setting = Setting("KESP_PAPER");
+  const Paper* paper = PaperNamed(setting);
+  const bool unknown = paper == nullptr && !setting.empty();
   return PdfPrinter(std::move(path), paper != nullptr ? *paper : DefaultPaper(),
-                    "Tallyframe demonstration package: printout of " + Today(), PaperNotice());
-}
-
-std::string PaperNotice() {
-  const std::string_view paper = Setting("KESP_PAPER");
-  if (!IsPdfPath(Setting("KESP_PRINTER")) || paper.empty() || PaperNamed(paper) != nullptr) return {};
-  std::string names;
-  for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
-  return "KESP_PAPER=" + std::string(paper) + " is not one of the papers (" + names + "); the PDF printout used " +
-         std::string(DefaultPaper().name);
+                    "Tallyframe demonstration package: printout of " + Today(),
+                    unknown ? UnknownPaperNotice(setting) : std::string());
 }
 
 }  // namespace kesp::pdf

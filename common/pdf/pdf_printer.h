@@ -19,12 +19,8 @@ bool IsPdfPath(std::string_view path);
 std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title, std::string notice = {});
 
 // The printer for `path` on the paper KESP_PAPER names, the document titled
-// with the package and today's date; after the run it names a KESP_PAPER
-// value that is not a paper (PaperNotice).
+// with the package and today's date. A KESP_PAPER value that is no paper
+// gives the default paper, and the printer's end-of-run report names it.
 std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path);
-
-// The line for standard error after the run when KESP_PRINTER names a PDF
-// document and KESP_PAPER names no paper; empty otherwise.
-std::string PaperNotice();
 
 }  // namespace kesp::pdf

@@ -19,22 +19,22 @@ constexpr std::size_t kLongestSequence = 64;
 struct PcKey {
   std::uint8_t plain, shift, ctrl, alt;
 };
-constexpr PcKey kUp{72, 72, 141, 152};
-constexpr PcKey kDown{80, 80, 145, 160};
-constexpr PcKey kLeft{75, 75, 115, 155};
-constexpr PcKey kRight{77, 77, 116, 157};
-constexpr PcKey kHome{71, 71, 119, 151};
-constexpr PcKey kEnd{79, 79, 117, 159};
-constexpr PcKey kPgUp{73, 73, 132, 153};
-constexpr PcKey kPgDn{81, 81, 118, 161};
-constexpr PcKey kIns{82, 82, 146, 162};
-constexpr PcKey kDel{83, 83, 147, 163};
-constexpr PcKey kShiftTab{15, 15, 15, 15};
-// F1-F10 are 59-68, with Shift 84-93, Ctrl 94-103, Alt 104-113; F11 and F12
-// are 133/134, with Shift 135/136, Ctrl 137/138, Alt 139/140.
+constexpr PcKey kUp{keys::kUp, keys::kUp, 141, 152};
+constexpr PcKey kDown{keys::kDown, keys::kDown, 145, 160};
+constexpr PcKey kLeft{keys::kLeft, keys::kLeft, 115, 155};
+constexpr PcKey kRight{keys::kRight, keys::kRight, 116, 157};
+constexpr PcKey kHome{keys::kHome, keys::kHome, 119, 151};
+constexpr PcKey kEnd{keys::kEnd, keys::kEnd, 117, 159};
+constexpr PcKey kPgUp{keys::kPgUp, keys::kPgUp, 132, 153};
+constexpr PcKey kPgDn{keys::kPgDn, keys::kPgDn, 118, 161};
+constexpr PcKey kIns{keys::kIns, keys::kIns, 146, 162};
+constexpr PcKey kDel{keys::kDel, keys::kDel, 147, 163};
+constexpr PcKey kShiftTab{keys::kShiftTab, keys::kShiftTab, keys::kShiftTab, keys::kShiftTab};
+// F1-F10 with Shift are 84-93, with Ctrl 94-103, with Alt 104-113; F11 and
+// F12 with Shift are 135/136, with Ctrl 137/138, with Alt 139/140.
 constexpr PcKey F(int n) {
   const auto code = [n](int low, int high) { return static_cast<std::uint8_t>(n <= 10 ? low + n : high + n); };
-  return {code(58, 122), code(83, 124), code(93, 126), code(103, 128)};
+  return {keys::F(n).scan, code(83, 124), code(93, 126), code(103, 128)};
 }
 
 enum class Modifier { kNone, kShift, kCtrl, kAlt };

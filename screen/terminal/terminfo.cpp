@@ -19,8 +19,8 @@ constexpr TerminfoKey kTerminfoKeys[] = {
     {"kf1", keys::F(1)},    {"kf2", keys::F(2)},    {"kf3", keys::F(3)},
     {"kf4", keys::F(4)},    {"kf5", keys::F(5)},    {"kf6", keys::F(6)},
     {"kf7", keys::F(7)},    {"kf8", keys::F(8)},    {"kf9", keys::F(9)},
-    {"kf10", keys::F(10)},  {"kf11", Key::Extended(133)}, {"kf12", Key::Extended(134)},
-    {"kcbt", Key::Extended(15)},  {"kent", keys::Enter},
+    {"kf10", keys::F(10)},  {"kf11", keys::F(11)},  {"kf12", keys::F(12)},
+    {"kcbt", keys::ShiftTab}, {"kent", keys::Enter},
 };
 
 // The string without its padding ("$<5>"): the output goes at the

@@ -62,8 +62,11 @@ TEST_F(PdfSettingsTest, OnlyAnUnknownPaperForAPdfDocumentGetsTheNotice) {
   for (const NoticeCase& test : cases) {
     Set("KESP_PRINTER", test.printer);
     Set("KESP_PAPER", test.paper);
-    EXPECT_EQ(pdf::PaperNotice(), test.notice) << (test.printer ? test.printer : "unset") << ", "
-                                               << (test.paper ? test.paper : "unset");
+    const std::vector<std::string> notices = ConfiguredPrinter()->FinishRun().notices;
+    const std::vector<std::string> expected =
+        *test.notice == '\0' ? std::vector<std::string>{} : std::vector<std::string>{test.notice};
+    EXPECT_EQ(notices, expected) << (test.printer ? test.printer : "unset") << ", "
+                                 << (test.paper ? test.paper : "unset");
   }
 }
 
