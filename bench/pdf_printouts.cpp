@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pdf/pdf_printer.h"
+#include "base/pdf_printer/pdf_printer.h"
 #include "costdb/master_list.h"
 #include "reports/sample_reports.h"
 

@@ -1,7 +1,7 @@
 #include "costdb/kespdmo2.h"
 
-#include "common/demonstration_program.h"
-#include "common/printout.h"
+#include "framework/demonstration_program.h"
+#include "framework/printout.h"
 
 #include "costdb/master_list.h"
 #include "costdb/master_list_data.h"

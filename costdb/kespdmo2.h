@@ -3,7 +3,7 @@
 // on the screen and on paper).
 #include <memory>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::costdb {
 

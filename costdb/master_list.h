@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/canned_screen.h"
+#include "framework/canned_screen.h"
 
 namespace kesp::costdb {
 

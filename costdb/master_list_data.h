@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/canned_screen.h"
+#include "framework/canned_screen.h"
 
 namespace kesp::costdb {
 

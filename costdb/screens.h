@@ -1,7 +1,7 @@
 #pragma once
 // The canned screens and windows of the cost database demonstration; each
 // window's text fills its inside.
-#include "common/canned_screen.h"
+#include "framework/canned_screen.h"
 
 namespace kesp::costdb {
 

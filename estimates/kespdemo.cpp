@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "common/demonstration_program.h"
 #include "estimates/screens.h"
+#include "framework/demonstration_program.h"
 
 namespace kesp::estimates {
 namespace {

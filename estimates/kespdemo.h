@@ -3,7 +3,7 @@
 // shell left in the chained state, then back to the shell.
 #include <memory>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::estimates {
 

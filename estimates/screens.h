@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/canned_screen.h"
+#include "framework/canned_screen.h"
 
 namespace kesp::estimates {
 

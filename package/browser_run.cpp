@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "common/posix/printer/file_printer.h"
+#include "base/file_printer/file_printer.h"
+#include "base/posix_files/posix_files.h"
 #include "package/programs.h"
 #include "screen/browser/browser_backend.h"
 
@@ -25,7 +26,8 @@ std::string RunInPage(const std::string& first, bool monochrome) {
     const std::unique_ptr<TerminalBackend> page = OpenPage(monochrome);
     FilePrinter printer(kDefaultPrinterFile, PrinterPath::Default, kPrinterTimeout);
     Console console(*page);
-    Machine machine{console, printer, PackagePrograms(), {}};
+    PosixFiles files;
+    Machine machine{console, printer, files, PackagePrograms(), {}};
     RunPackage(machine, first);
     // Lines printed without a form feed are written now; a file that cannot
     // take them is the run's failure.

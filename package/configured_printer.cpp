@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/posix/command/command_printer.h"
+#include "base/command_printer/command_printer.h"
 #if KESP_PDF
-#include "common/pdf/pdf_printer.h"
+#include "base/pdf_printer/pdf_printer.h"
 #endif
 
 namespace kesp {

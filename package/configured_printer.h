@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "common/posix/printer/file_printer.h"
+#include "base/file_printer/file_printer.h"
 
 namespace kesp {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/program_names.h"
+#include "base/program_names.h"
 
 namespace kesp {
 
@@ -12,13 +12,13 @@ namespace kesp {
   namespace folder {                        \
   std::unique_ptr<Program> factory(Machine& machine);  \
   }
-#include "common/program_list.def"
+#include "base/program_list.def"
 #undef KESP_PROGRAM
 
 const ProgramRegistry& PackagePrograms() {
   static const ProgramRegistry programs = {
 #define KESP_PROGRAM(name, folder, factory) {std::string(programs::name), folder::factory},
-#include "common/program_list.def"
+#include "base/program_list.def"
 #undef KESP_PROGRAM
   };
   return programs;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/posix_files/posix_files.h"
 #include "package/configured_printer.h"
 #include "package/programs.h"
 #include "package/standard_error.h"
@@ -28,7 +29,8 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
       return 2;
     }
     Console console(*terminal);
-    Machine machine{console, *printer, PackagePrograms(), {}};
+    PosixFiles files;
+    Machine machine{console, *printer, files, PackagePrograms(), {}};
     try {
       failed = RunPackage(machine, first).failed;
     } catch (const TerminalGone&) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/program_names.h"
+#include "base/program_names.h"
 
 namespace kesp::usage {
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/kespdmo1.h"
 
-#include "common/demonstration_program.h"
-#include "common/printout.h"
+#include "framework/demonstration_program.h"
+#include "framework/printout.h"
 
 #include "reports/report_format.h"
 #include "reports/sample_reports.h"

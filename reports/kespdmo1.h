@@ -3,7 +3,7 @@
 // the requested report, and the printed sample report.
 #include <memory>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::reports {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/canned_screen.h"
+#include "framework/canned_screen.h"
 #include "reports/report_format.h"
 
 namespace kesp::reports {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/canned_screen.h"
-#include "common/request_codes.h"
+#include "base/request_codes.h"
+#include "framework/canned_screen.h"
 #include "reports/sample_reports.h"
 #include "screen/text_screen.h"
 

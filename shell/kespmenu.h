@@ -4,7 +4,7 @@
 // programs and takes them back.
 #include <memory>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::shell {
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "common/chain_state.h"
-#include "common/request_codes.h"
-#include "toolkit/text_window.h"
+#include "base/chain_state.h"
+#include "base/request_codes.h"
 #include "shell/screens.h"
+#include "toolkit/text_window.h"
 
 namespace kesp::shell {
 

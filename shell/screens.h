@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/console_colours.h"
 #include "screen/console.h"
 #include "screen/text_at.h"
-#include "toolkit/colours.h"
 #include "toolkit/text_window.h"
 
 namespace kesp::shell {

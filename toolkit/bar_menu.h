@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
+#include "base/console_colours.h"
 #include "screen/console.h"
-#include "toolkit/colours.h"
 
 namespace kesp {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The two pause prompts of the error handlers: a marker word in invisible
 // colours at the cursor, then a wait for Return (PAUSER) or Return or Esc (PAUESC).
+#include "base/console_colours.h"
 #include "screen/text_screen.h"
-#include "toolkit/colours.h"
 
 namespace kesp {
 

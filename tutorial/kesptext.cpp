@@ -59,7 +59,7 @@ class KespText : public ProgramBase {
     int choice = 1;
     BAR2(console, chain, kMonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
-    WriteControlRecord(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
+    WriteControlRecord(machine.files, choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
     CloseTextWindow(windows);
   }
 

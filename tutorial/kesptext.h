@@ -3,7 +3,7 @@
 // menus and pages, the hand-over to the live demonstration and the end of the run.
 #include <memory>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::tutorial {
 

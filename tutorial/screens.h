@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/control_file.h"
+#include "base/console_colours.h"
+#include "base/control_file.h"
 #include "screen/console.h"
 #include "screen/text_at.h"
 #include "screen/text_screen.h"
-#include "toolkit/colours.h"
 
 namespace kesp::tutorial {
 

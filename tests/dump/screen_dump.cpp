@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
-#include "common/run_time_error.h"
+#include "base/posix_files/posix_files.h"
+#include "base/run_time_error.h"
+#include "framework/program.h"
 #include "package/programs.h"
 #include "screen/headless_backend.h"
 #include "tests/support/recording_printer.h"
@@ -151,7 +152,8 @@ void Walk(Dump& dump, const Scenario& scenario, int keys) {
   RecordingPrinter printer;
   if (scenario.failingOperation >= 0) printer.FailOn(scenario.failingOperation, scenario.errorNumber, scenario.failures);
   Console console(backend);
-  Machine machine{console, printer, PackagePrograms(), {}};
+  PosixFiles files;
+  Machine machine{console, printer, files, PackagePrograms(), {}};
   std::size_t printed = 0;
   const auto jobs = [&] {
     if (printer.lines.size() == printed) return;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/control_file.h"
+#include "base/control_file.h"
 #include "tests/e2e/tour_steps.h"
 #include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"

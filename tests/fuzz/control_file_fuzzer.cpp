@@ -13,7 +13,8 @@
 #include <string>
 #include <system_error>
 
-#include "common/control_file.h"
+#include "base/control_file.h"
+#include "base/posix_files/posix_files.h"
 #include "screen/headless_backend.h"
 #include "tests/fuzz/control_record_oracle.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -73,7 +74,8 @@ void ReadAndCheck(std::string_view record, bool monochrome) {
   Console console(backend);
   ControlFields fields;
   CurrentFileName name;
-  ReadControlRecord(console, fields.colours, fields.scheme, name);
+  PosixFiles files;
+  ReadControlRecord(console, files, fields.colours, fields.scheme, name);
   Check(name.name + name.extension == ":TOLBCNTL.FIL", "the file name for the error handler");
   const ConsoleColours chained = fields.colours;
   if (monochrome) {

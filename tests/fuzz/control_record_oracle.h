@@ -5,7 +5,7 @@
 // none; the six scheme values are those numbers rounded.
 #include <string_view>
 
-#include "common/control_file.h"
+#include "base/control_file.h"
 
 namespace kesp::fuzz {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/control_file.h"
+#include "base/control_file.h"
 #include "package/usage.h"
 #include "tests/install/installed_files.h"
 #include "tests/support/command.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/control_file.h"
+#include "base/control_file.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"

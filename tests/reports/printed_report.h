@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/request_codes.h"
+#include "base/request_codes.h"
 
 namespace kesp::test {
 

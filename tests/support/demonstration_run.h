@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/request_codes.h"
+#include "base/request_codes.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@ namespace kesp::test {
 HeadlessRun::HeadlessRun(bool monochrome) : HeadlessRun(PackagePrograms(), monochrome) {}
 
 HeadlessRun::HeadlessRun(const ProgramRegistry& programs, bool monochrome)
-    : backend(monochrome), console(backend), machine{console, printer, programs, {}} {}
+    : backend(monochrome), console(backend), machine{console, printer, files, programs, {}} {}
 
 bool HeadlessRun::Run(std::string_view first, bool fresh) {
   try {

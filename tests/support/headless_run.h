@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "common/program.h"
+#include "base/posix_files/posix_files.h"
+#include "framework/program.h"
 #include "screen/headless_backend.h"
 #include "tests/support/recording_printer.h"
 
@@ -26,6 +27,7 @@ class HeadlessRun {
   HeadlessBackend backend;
   Console console;
   RecordingPrinter printer;
+  PosixFiles files;
   Machine machine;
 };
 

@@ -1,6 +1,6 @@
 #include "tests/support/recording_printer.h"
 
-#include "common/run_time_error.h"
+#include "base/run_time_error.h"
 
 namespace kesp::test {
 

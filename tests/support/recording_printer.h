@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/printer.h"
+#include "base/printer.h"
 
 namespace kesp::test {
 

@@ -1,6 +1,6 @@
 #include "tests/support/shipped_control_file.h"
 
-#include "common/control_file.h"
+#include "base/control_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/program.h"
+#include "framework/program.h"
 
 namespace kesp::test {
 

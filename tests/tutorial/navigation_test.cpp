@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "framework/program.h"
 #include "package/programs.h"
 #include "tests/support/stand_in.h"
 #include "tests/tutorial/tutorial_run.h"

@@ -6,7 +6,8 @@
 #include <functional>
 #include <utility>
 
-#include "common/program.h"
+#include "base/posix_files/posix_files.h"
+#include "framework/program.h"
 #include "package/programs.h"
 #include "tests/tutorial/tutorial_run.h"
 #include "tutorial/screens.h"
@@ -161,7 +162,8 @@ class UnwritableControlFile : public ::testing::Test {
   InterveningBackend backend;
   Console console{backend};
   test::RecordingPrinter printer;
-  Machine machine{console, printer, PackagePrograms(), {}};
+  PosixFiles files;
+  Machine machine{console, printer, files, PackagePrograms(), {}};
 };
 
 TEST_F(UnwritableControlFile, TheShortHandlerReportsItAndWaitsForReturn) {

@@ -3,7 +3,7 @@
 // holding the shipped control file, and reading the screen back.
 #include <string>
 
-#include "common/chain_state.h"
+#include "base/chain_state.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"

@@ -1,0 +1,66 @@
+#pragma once
+// The control file TOLBCNTL.FIL: fixed 37-byte records in the current
+// directory; record 9 holds the colour settings as plain decimal digits.
+#include <string>
+#include <string_view>
+
+#include "base/console_colours.h"
+#include "base/local_file.h"
+#include "screen/console.h"
+
+namespace kesp {
+
+inline constexpr int kRecordLength = 37;
+inline constexpr int kColourRecord = 9;
+inline constexpr const char* kControlFileName = "TOLBCNTL.FIL";
+
+// The 37 bytes of a record.
+using ControlRecord = std::string;
+
+enum class MonitorType { Colour, Monochrome };
+
+// The values the reading program keeps for itself; Foreground, Background and
+// Border go to the chained state.
+struct ColourScheme {
+  int TitleColour = 0;
+  int HighlightColour = 0;
+  int SpareColour = 0;
+  int WindowFrameAttr = 0;
+  int WindowTextAttr = 0;
+  int ScreenTextAttr = 0;
+};
+
+// The file name the error handler prints, as two parts.
+struct CurrentFileName {
+  std::string name;
+  std::string extension;
+};
+
+// The ready-made record for a monitor type.
+ControlRecord MakeControlRecord(MonitorType type);
+
+// The number a text starts with: leading blanks skipped, then a sign and the
+// longest decimal number that follows; 0 when there is none ("1A" is 1, "A1" is 0).
+double DecimalValue(std::string_view text);
+
+// The nine fields of a record, by position.
+struct ControlFields {
+  ConsoleColours colours;
+  ColourScheme scheme;
+};
+ControlFields ParseControlRecord(std::string_view record);
+
+// The console's attribute for fg on bg (ColourAttribute), after rounding both.
+int MakeTextAttribute(double fg, double bg);
+
+// Reads record 9 (creating an empty file when there is none), applies the
+// monochrome override of a monochrome console and sets the console colours.
+// A file error is a RunTimeError.
+void ReadControlRecord(Console& console, LocalFiles& files, ConsoleColours& chained, ColourScheme& scheme,
+                       CurrentFileName& fileName);
+
+// Replaces record 9 with the ready-made record; records before it that do not
+// exist yet are filled with blanks. The running program's colours stay.
+void WriteControlRecord(LocalFiles& files, MonitorType type);
+
+}  // namespace kesp

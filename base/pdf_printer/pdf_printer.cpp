@@ -1,0 +1,164 @@
+#include "base/pdf_printer/pdf_printer.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "base/pdf_printer/any_case.h"
+#include "base/pdf_printer/file_replacement.h"
+#include "base/pdf_printer/pdf_document.h"
+#include "base/run_time_error.h"
+
+namespace kesp::pdf {
+namespace {
+
+class PagePrinter final : public Printer {
+ public:
+  PagePrinter(std::string path, const Paper& paper, std::string title, std::string notice)
+      : path_(std::move(path)), paper_(paper), title_(std::move(title)), notice_(std::move(notice)) {}
+
+  ~PagePrinter() override { SaveLastPage(); }
+
+  // Lines printed since the last page ended are not lost at the end of the
+  // run: they make a last page. Nobody is left to press Return, so a failed
+  // write is reported after the run; the document keeps its earlier pages.
+  PrinterEndReport FinishRun() override {
+    PrinterEndReport report;
+    if (!notice_.empty()) report.notices.push_back(notice_);
+    if (!SaveLastPage()) {
+      report.notices.push_back("the last page could not be written to " + path_);
+      report.failed = true;
+    }
+    return report;
+  }
+  PagePrinter(const PagePrinter&) = delete;
+  PagePrinter& operator=(const PagePrinter&) = delete;
+
+  // The page always has 132 columns; a wider line runs on into the margin.
+  void SetWidth(int columns) override {
+    Perform({Kind::Width, {}, columns}, [] {});
+  }
+
+  void PrintLine(std::string_view text) override {
+    Perform({Kind::Line, std::string(text), 0}, [&] {
+      page_.emplace_back(text);
+      afterFullPage_ = page_.size() == kLinesPerPage;
+      if (afterFullPage_) EndPage();
+    });
+  }
+
+  // A form feed at the top of the page that 66 lines have just filled finds
+  // the paper where it would take it, and makes no empty page.
+  void FormFeed() override {
+    Perform({Kind::FormFeed, {}, 0}, [&] {
+      if (!afterFullPage_) EndPage();
+      afterFullPage_ = false;
+    });
+  }
+
+ private:
+  enum class Kind { Width, Line, FormFeed };
+  struct Operation {
+    Kind kind;
+    std::string text;
+    int columns;
+    bool operator==(const Operation&) const = default;
+  };
+
+  // An operation that ends a page rewrites the file. When that write fails,
+  // the page stays in the document and the write is owed: the next operation
+  // makes it first, and when that operation is the failed one's retry, its
+  // change is already made, so no line or page is printed twice.
+  template <class Change>
+  void Perform(const Operation& operation, Change change) {
+    if (unsaved_) Save();
+    if (owedBy_ == operation) {
+      owedBy_.reset();
+      return;
+    }
+    owedBy_.reset();
+    change();
+    if (!unsaved_) return;
+    owedBy_ = operation;
+    Save();
+    owedBy_.reset();
+  }
+
+  void EndPage() {
+    pages_.push_back(std::move(page_));
+    page_.clear();
+    unsaved_ = true;
+  }
+
+  void Save() {
+    ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
+    unsaved_ = false;
+  }
+
+  bool SaveLastPage() noexcept {
+    if (!page_.empty()) EndPage();
+    if (!unsaved_) return true;
+    try {
+      Save();
+      return true;
+    } catch (const RunTimeError&) {
+      return false;
+    }
+  }
+
+  std::string path_;
+  const Paper& paper_;
+  std::string title_;
+  std::string notice_;  // for standard error after the run
+  std::vector<PrintedPage> pages_;
+  PrintedPage page_;
+  bool afterFullPage_ = false;
+  bool unsaved_ = false;
+  std::optional<Operation> owedBy_;
+};
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  return date;
+}
+
+const char* Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The line for standard error after the run when KESP_PAPER names no paper.
+std::string UnknownPaperNotice(std::string_view setting) {
+  std::string names;
+  for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
+  return "KESP_PAPER=" + std::string(setting) + " is not one of the papers (" + names + "); the PDF printout used " +
+         std::string(DefaultPaper().name);
+}
+
+}  // namespace
+
+bool IsPdfPath(std::string_view path) {
+  constexpr std::string_view kExtension = ".pdf";
+  if (path.size() < kExtension.size() || path.front() == '|') return false;
+  return SameInAnyCase(path.substr(path.size() - kExtension.size()), kExtension);
+}
+
+std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title, std::string notice) {
+  return std::make_unique<PagePrinter>(std::move(path), paper, std::move(title), std::move(notice));
+}
+
+std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path) {
+  const std::string_view setting = Setting("KESP_PAPER");
+  const Paper* paper = PaperNamed(setting);
+  const bool unknown = paper == nullptr && !setting.empty();
+  return PdfPrinter(std::move(path), paper != nullptr ? *paper : DefaultPaper(),
+                    "Tallyframe demonstration package: printout of " + Today(),
+                    unknown ? UnknownPaperNotice(setting) : std::string());
+}
+
+}  // namespace kesp::pdf

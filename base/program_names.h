@@ -1,0 +1,13 @@
+#pragma once
+// The names by which the programs of the package hand over to each other,
+// one constant for each line of the program list: programs::KESPMENU is
+// "KESPMENU".
+#include <string_view>
+
+namespace kesp::programs {
+
+#define KESP_PROGRAM(name, folder, factory) inline constexpr std::string_view name = #name;
+#include "base/program_list.def"
+#undef KESP_PROGRAM
+
+}  // namespace kesp::programs

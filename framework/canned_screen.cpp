@@ -1,0 +1,78 @@
+#include "framework/canned_screen.h"
+
+#include <cassert>
+
+#include "base/chain_state.h"
+#include "screen/box_characters.h"
+#include "toolkit/frame.h"
+
+namespace kesp {
+
+ScreenImage MakeScreenImage(const BlockBuilder& rows) {
+  const std::vector<std::string> lines = rows.Lines();
+  assert(lines.size() == kImageRows);
+  ScreenImage image;
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    std::string row = i < lines.size() ? lines[i] : std::string();
+    assert(row.size() <= kScreenColumns);  // the tables are written to fit
+    row.resize(kScreenColumns, ' ');
+    image[i] = std::move(row);
+  }
+  return image;
+}
+
+ScreenImage MakeScreenImage(std::span<const TextAt> texts) {
+  return MakeScreenImage(BlockBuilder(kImageRows).Place(texts));
+}
+
+ScreenImage ReportTitleImage(std::string_view prompt) {
+  return MakeScreenImage({
+      {2, 30, "Your Company Name Here"},
+      {3, 35, "Report Title"},
+      {10, 6, "Reports require a wide carriage printer or a small carriage printer"},
+      {11, 6, "which can print in condensed print.  If you have a small carriage"},
+      {12, 6, "printer, set it into condensed print before running this report."},
+      {24, 3, prompt},
+  });
+}
+
+TextWindow HelpWindowAt(int leftColumn, int textWidth, std::span<const std::string_view> text) {
+  const int lines = static_cast<int>(text.size());
+  const ScreenRegion frame{22 - lines, leftColumn, 23, leftColumn + textWidth + 1};
+  return {frame, leftColumn + 1, textWidth, HelpText(text, textWidth)};
+}
+
+void CannedScreens::ShowScreen(const ScreenImage& image) {
+  screen_.console().Locate(1, 1);
+  screen_.WriteLines(image, kImageRows, 1, kScreenColumns, scheme_.ScreenTextAttr);
+}
+
+void CannedScreens::DrawScreenFrame(bool withSeparator) {
+  Console& console = screen_.console();
+  SetNormalColours(console, colours_);
+  FRAME(console, 1, kScreenColumns, 1, kScreenRows);
+  if (withSeparator) PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
+}
+
+int CannedScreens::WaitKey() {
+  escapeFlag_ = screen_.console().WaitKey().IsChar(keys::kEsc) ? kTrue : kFalse;
+  return escapeFlag_;
+}
+
+void CannedScreens::OpenTextWindow(const TextWindow& window) {
+  kesp::OpenTextWindow(windows_, screen_, window, scheme_.WindowFrameAttr, scheme_.WindowTextAttr);
+}
+
+void CannedScreens::CloseWindow() { CloseTextWindow(windows_); }
+
+void CannedScreens::RunHelpWindow(const TextWindow& window) {
+  for (;;) {
+    OpenTextWindow(window);
+    const int escape = WaitKey();
+    CloseWindow();
+    if (escape) return;
+    WaitKey();
+  }
+}
+
+}  // namespace kesp

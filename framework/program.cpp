@@ -1,0 +1,57 @@
+#include "framework/program.h"
+
+namespace kesp {
+
+EndOfRun RunPackage(Machine& machine, std::string_view first) {
+  machine.chain = ChainState{};
+  return ContinuePackage(machine, first);
+}
+
+EndOfRun ContinuePackage(Machine& machine, std::string_view first) {
+  std::string next(first);
+  for (;;) {
+    const auto entry = machine.programs.find(next);
+    if (entry == machine.programs.end()) throw RunTimeError(error_number::kFileNotFound, "no program " + next);
+    std::unique_ptr<Program> program = entry->second(machine);
+    try {
+      program->Run();
+      return {};
+    } catch (const HandOverRequest& request) {
+      next = request.program;
+    } catch (const EndOfRun& end) {
+      return end;
+    }
+  }
+}
+
+ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant variant)
+    : machine(host),
+      console(host.console),
+      chain(host.chain),
+      screen(host.console),
+      windows(screen),
+      ProgramName(std::move(programName)),
+      errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {
+        if (variant == HandlerVariant::ShellFull) throw EndOfRun{};  // the shell ends at once
+        ReturnToShell();
+      }) {}
+
+void ProgramBase::StartProgram() {
+  errors.Run(kMainSection, [this] { ReadControlRecord(console, machine.files, chain, scheme, currentFileName); });
+}
+
+void ProgramBase::HandOver(std::string_view programName) {
+  if (!machine.programs.contains(programName))
+    throw RunTimeError(error_number::kFileNotFound, "no program " + std::string(programName));
+  // A report cut off before its form feed is printed now, while this
+  // program's error handler can still report a failure and retry.
+  errors.Run(kMainSection, [this] { machine.printer.EndJob(); });
+  throw HandOverRequest{std::string(programName)};
+}
+
+void ProgramBase::ReturnToShell() {
+  chain.ReturnFlag = kTrue;
+  HandOver(programs::KESPMENU);
+}
+
+}  // namespace kesp

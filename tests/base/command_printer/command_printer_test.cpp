@@ -1,0 +1,326 @@
+// The printer for a command: a job per form feed, given whole to a command
+// started for it; a failed job given whole again on Return; lines left over
+// at a hand-over or at the end of the run; no command ever left behind.
+#include "base/command_printer/command_printer.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/file_printer/file_printer.h"
+#include "base/posix_files/posix_files.h"
+#include "base/request_codes.h"
+#include "framework/program.h"
+#include "package/programs.h"
+#include "tests/support/printer_test_support.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/shipped_control_file.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_dir.h"
+
+namespace kesp {
+namespace {
+using namespace std::chrono_literals;
+using test::FailureOf;
+using test::NoChildLeft;
+using test::ReadFile;
+using test::RowText;
+using test::WriteFile;
+using test::WriteScript;
+
+// Short, so that the time-outs cost little, and long enough for a stand-in
+// script to start, take a report and end on a busy machine.
+constexpr auto kTimeout = 500ms;
+
+const std::string kTimeoutMessage = "Device Timeout, System Will Retry, Press <RETURN> When Ready";
+const std::string kFaultMessage = "Device Fault - Check Your Printer, Press <RETURN> When Ready";
+
+class CommandPrinterTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(NoChildLeft()); }
+  test::TempDir dir;
+};
+
+// The printer message that the error handler shows on row 23, or nothing.
+std::string HandlerMessage(const Console& console) {
+  const std::string row = RowText(console, 23, 3, 77);
+  const std::string end = "When Ready";
+  const std::size_t at = row.find(end);
+  return at == std::string::npos ? "" : row.substr(0, at + end.size());
+}
+
+// KESPDMO1 with the request of a report: a key on the notice, a key in the
+// explanation window prints the report, then `keys` for what follows. True
+// when the run reached the shell's stand-in.
+bool PrintReport(Printer& printer, const Request& report, const std::function<void(const Console&)>& onWait,
+                 std::initializer_list<Key> keys = {}) {
+  test::WriteShippedControlFile();
+  test::WatchedBackend backend;
+  backend.onWait = onWait;
+  backend.Script({keys::Enter, Key::Char('p')});
+  backend.Script(keys);
+  Console console(backend);
+  std::vector<test::Arrival> handBacks;
+  const ProgramRegistry registry = test::WithShellStandIn(handBacks);
+  PosixFiles files;
+  Machine machine{console, printer, files, registry, {}};
+  machine.chain.RequestCode = std::string(report.code);
+  try {
+    ContinuePackage(machine, report.program);
+    return true;
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+}
+
+// The bytes of a report as a file printer receives them.
+std::string ReportBytes(const Request& report) {
+  FilePrinter printer("reference.txt", PrinterPath::Named, kTimeout);
+  EXPECT_TRUE(PrintReport(printer, report, {}));
+  const std::string bytes = ReadFile("reference.txt");
+  std::filesystem::remove("reference.txt");
+  return bytes;
+}
+
+TEST_F(CommandPrinterTest, EachJobGoesWholeToACommandStartedAtItsFormFeed) {
+  WriteFile("spooled.txt", "earlier\r\n");
+  CommandPrinter printer("tee  -a\tspooled.txt", kTimeout);
+  printer.SetWidth(132);
+  printer.PrintLine("ONE");
+  EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\n");  // kept until its form feed
+  printer.FormFeed();
+  EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\nONE\r\n\f\r\n");
+  printer.PrintLine("TWO");
+  printer.FormFeed();
+  EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\nONE\r\n\f\r\nTWO\r\n\f\r\n");
+  EXPECT_TRUE(printer.FinishRun().notices.empty());
+}
+
+TEST_F(CommandPrinterTest, AnEmptyCommandIsADeviceFaultAtTheFormFeed) {
+  for (const char* command : {"", "  \t"}) {
+    CommandPrinter printer(command, kTimeout);
+    EXPECT_EQ(FailureOf([&] { printer.PrintLine("LINE"); }), 0);
+    EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), error_number::kDeviceFault);
+  }
+}
+
+// A stand-in printer command: it behaves as the failing command until the
+// file "mended" appears, and then appends what it reads to printed.txt.
+std::string StandIn(const std::string& behaviour) {
+  return "[ -e mended ] && exec cat >> printed.txt\n" + behaviour;
+}
+
+struct FaultCase {
+  std::string name;
+  std::string behaviour;  // empty: the command does not exist until it is mended
+  std::string message;    // what the error handler shows at the report's form feed
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class PrinterCommandFaultTest : public CommandPrinterTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// The detail report, through the real KESPDMO1 and its error handler: the
+// fault shows at the form feed, the test mends the command while the message
+// waits, and Return gives the whole job to a new command.
+TEST_P(PrinterCommandFaultTest, PrintFaultMendAndReturnPrintEveryLineOnceInOrder) {
+  const FaultCase& c = GetParam();
+  const std::string report = ReportBytes(requests::PRS1);
+  if (!c.behaviour.empty()) WriteScript("stand-in", StandIn(c.behaviour));
+  CommandPrinter printer("./stand-in", kTimeout);
+  std::vector<std::string> messages;
+  const auto mendAtTheMessage = [&](const Console& console) {
+    const std::string message = HandlerMessage(console);
+    if (message.empty()) return;
+    messages.push_back(message);
+    if (c.behaviour.empty()) WriteScript("stand-in", StandIn("exit 1"));
+    WriteFile("mended", "");
+  };
+  EXPECT_TRUE(PrintReport(printer, requests::PRS1, mendAtTheMessage, {keys::Enter}));
+  EXPECT_EQ(messages, std::vector<std::string>{c.message});
+  EXPECT_EQ(ReadFile("printed.txt"), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayToFail, PrinterCommandFaultTest,
+    ::testing::Values(FaultCase{"FailsLikeFalse", "exit 1", kFaultMessage},
+                      FaultCase{"TakesNothingLikeTrue", "exit 0", kFaultMessage},
+                      FaultCase{"ReadsOneHundredBytesLikeHead", "exec head -c 100 >/dev/null", kFaultMessage},
+                      FaultCase{"EndsByASignal", "kill -KILL $$", kFaultMessage},
+                      FaultCase{"NeverReads", "exec sleep 30", kTimeoutMessage},
+                      FaultCase{"NeverReadsAndIgnoresSigterm", "trap '' TERM\nexec sleep 30", kTimeoutMessage},
+                      FaultCase{"SleepsBeforeItReads", "sleep 3\nexec cat >/dev/null", kTimeoutMessage},
+                      FaultCase{"DoesNotExist", "", kFaultMessage}),
+    [](const ::testing::TestParamInfo<FaultCase>& instance) { return instance.param.name; });
+
+std::vector<std::string> SortedLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// A spooler reads to the end of its input before it prints anything: each
+// report is there as soon as the shell's Print Menu is back.
+TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
+  const std::string detail = ReportBytes(requests::PRS1);
+  const std::string subdivision = ReportBytes(requests::PRS2);
+  test::WatchedBackend backend;
+  std::vector<std::string> spooledAtThePrintMenu;
+  backend.onWait = [&](const Console& console) {
+    bool printMenu = false;
+    for (int row = 1; row <= kScreenRows; ++row) printMenu |= RowText(console, row).find("Print Menu") != std::string::npos;
+    const std::string spooled = std::filesystem::exists("spooled.txt") ? ReadFile("spooled.txt") : "";
+    if (printMenu && (spooledAtThePrintMenu.empty() || spooledAtThePrintMenu.back() != spooled))
+      spooledAtThePrintMenu.push_back(spooled);
+  };
+  // The Print Menu, the detail report, then the subdivision report.
+  backend.Script({keys::Down, keys::Down, keys::Enter, keys::Enter, keys::Enter, Key::Char('p')});
+  backend.Script({keys::Down, keys::Enter, keys::Enter, Key::Char('p')});
+  Console console(backend);
+  CommandPrinter printer("sort -o spooled.txt", 5s);
+  PosixFiles files;
+  Machine machine{console, printer, files, PackagePrograms(), {}};
+  EXPECT_THROW(RunPackage(machine, programs::KESPMENU), ScriptEnded);
+  ASSERT_EQ(spooledAtThePrintMenu.size(), 3u);
+  EXPECT_EQ(spooledAtThePrintMenu[0], "");
+  EXPECT_EQ(SortedLines(spooledAtThePrintMenu[1]), SortedLines(detail));
+  EXPECT_EQ(SortedLines(spooledAtThePrintMenu[2]), SortedLines(subdivision));
+}
+
+// A program that prints two lines and hands over before any form feed.
+class CutOffReport : public ProgramBase {
+ public:
+  explicit CutOffReport(Machine& host) : ProgramBase(host, "KESPDMO1", HandlerVariant::Full) {}
+  void Run() override {
+    StartProgram();
+    errors.Run(kMainSection, [this] {
+      machine.printer.PrintLine("CUT");
+      machine.printer.PrintLine("OFF");
+      HandOver("NEXT");
+    });
+  }
+};
+
+// Ends the run, noting what had been printed when it started.
+class NextProgram : public Program {
+ public:
+  NextProgram(std::string& printedAtStart) : printedAtStart_(printedAtStart) {}
+  void Run() override {
+    printedAtStart_ = ReadFile("printed.txt");
+    throw EndOfRun{};
+  }
+
+ private:
+  std::string& printedAtStart_;
+};
+
+// The lines go as a job of their own at the hand-over, through the handing
+// program's error handler: a command that fails once is given them again on Return.
+TEST_F(CommandPrinterTest, LinesWithoutAFormFeedGoAsAJobWhenTheProgramHandsOver) {
+  test::WriteShippedControlFile();
+  WriteScript("stand-in", StandIn(": > mended\nexit 1"));  // fails once, then works
+  CommandPrinter printer("./stand-in", kTimeout);
+  test::WatchedBackend backend;
+  std::vector<std::string> messages;
+  backend.onWait = [&](const Console& console) {
+    if (const std::string message = HandlerMessage(console); !message.empty()) messages.push_back(message);
+  };
+  backend.Script({keys::Enter});
+  Console console(backend);
+  std::string printedAtStart;
+  const ProgramRegistry programs = {
+      {"KESPDMO1", [](Machine& machine) { return std::make_unique<CutOffReport>(machine); }},
+      {"NEXT", [&](Machine&) { return std::make_unique<NextProgram>(printedAtStart); }},
+  };
+  PosixFiles files;
+  Machine machine{console, printer, files, programs, {}};
+  EXPECT_FALSE(RunPackage(machine, "KESPDMO1").failed);
+  EXPECT_EQ(messages, std::vector<std::string>{kFaultMessage});
+  EXPECT_EQ(printedAtStart, "CUT\r\nOFF\r\n");
+}
+
+// At the end of the run there is nobody left to ask: the lines still held go
+// once more, and where that fails they are kept in UNPRINTED.TXT beside what
+// an earlier run kept there, and the report marks the run failed.
+TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprintedTxt) {
+  struct EndCase {
+    std::string what;
+    std::string command;
+    std::function<void()> before;
+    bool failed;
+    std::string notice;  // a part of the notice
+    std::string unprinted;
+  } cases[] = {
+      {"a working command", "tee -a printed.txt", [] {}, false, "", ""},
+      {"a failing command", "false", [] { WriteFile("UNPRINTED.TXT", "EARLIER\r\n"); }, true,
+       "the printer did not take the last 2 lines (printer command false ended with status 1 (25)); they are kept in "
+       "UNPRINTED.TXT",
+       "EARLIER\r\nCUT\r\nOFF\r\n"},
+      {"UNPRINTED.TXT a dangling link", "false", [] { std::filesystem::create_symlink("elsewhere.txt", "UNPRINTED.TXT"); },
+       true, "could not be kept in UNPRINTED.TXT either (not a regular file)", ""},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    CommandPrinter printer(c.command, kTimeout);
+    printer.PrintLine("CUT");
+    printer.PrintLine("OFF");
+    const PrinterEndReport report = printer.FinishRun();
+    EXPECT_EQ(report.failed, c.failed);
+    if (c.notice.empty()) {
+      EXPECT_TRUE(report.notices.empty());
+      EXPECT_EQ(ReadFile("printed.txt"), "CUT\r\nOFF\r\n");
+    } else {
+      ASSERT_EQ(report.notices.size(), 1u);
+      EXPECT_NE(report.notices[0].find(c.notice), std::string::npos) << report.notices[0];
+    }
+    EXPECT_EQ(std::filesystem::is_regular_file("UNPRINTED.TXT") ? ReadFile("UNPRINTED.TXT") : "", c.unprinted);
+    EXPECT_FALSE(std::filesystem::exists("elsewhere.txt"));
+    std::filesystem::remove("UNPRINTED.TXT");
+  }
+}
+
+volatile sig_atomic_t endSignalHandled = 0;
+volatile sig_atomic_t commandGoneWhenHandled = 0;
+
+// A signal that ends the run (here SIGTERM, as the terminal's handler takes
+// it) while a command has the job: the command is ended and reaped first,
+// then the signal takes effect.
+TEST_F(CommandPrinterTest, ASignalThatEndsTheRunEndsTheCommandBeforeItTakesEffect) {
+  struct sigaction handler {}, previous{};
+  handler.sa_handler = [](int) {
+    commandGoneWhenHandled = NoChildLeft();
+    endSignalHandled = 1;
+  };
+  ::sigaction(SIGTERM, &handler, &previous);
+  CommandPrinter printer("sleep 30", 10s);
+  printer.PrintLine("LINE");
+  const pthread_t printing = ::pthread_self();
+  std::thread sender([printing] {
+    std::this_thread::sleep_for(100ms);
+    ::pthread_kill(printing, SIGTERM);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), error_number::kDeviceFault);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  sender.join();
+  ::sigaction(SIGTERM, &previous, nullptr);
+  EXPECT_TRUE(endSignalHandled);
+  EXPECT_TRUE(commandGoneWhenHandled);
+}
+
+}  // namespace
+}  // namespace kesp

@@ -1,0 +1,176 @@
+// The printer for a path: PRINTOUT.TXT when nothing is set, a file, device or
+// FIFO that the user names, and what each of them does when it fails.
+#include "base/file_printer/file_printer.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+
+#include "base/run_time_error.h"
+#include "package/configured_printer.h"
+#include "tests/support/printer_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace kesp {
+namespace {
+using namespace std::chrono_literals;
+using test::FailureOf;
+using test::ReadFile;
+using test::WriteFile;
+
+constexpr auto kShortTimeout = 200ms;
+
+class FilePrinterTest : public ::testing::Test {
+ protected:
+  ~FilePrinterTest() override { ::unsetenv("KESP_PRINTER"); }
+
+  // The printer for the setting; nullptr leaves the setting unset.
+  static std::unique_ptr<Printer> Configured(const char* setting) {
+    if (setting == nullptr) {
+      ::unsetenv("KESP_PRINTER");
+    } else {
+      ::setenv("KESP_PRINTER", setting, 1);
+    }
+    return ConfiguredPrinter();
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(FilePrinterTest, WithoutASettingLinesAreAppendedToPrintoutTxtOpenedOnTheFirstLine) {
+  for (const char* setting : {static_cast<const char*>(nullptr), ""}) {
+    SCOPED_TRACE(setting == nullptr ? "unset" : "empty");
+    std::unique_ptr<Printer> printer = Configured(setting);
+    printer->SetWidth(132);
+    EXPECT_FALSE(std::filesystem::exists("PRINTOUT.TXT"));
+    printer->PrintLine("HEADING");
+    printer->PrintLine("");
+    printer->FormFeed();
+    EXPECT_EQ(ReadFile("PRINTOUT.TXT"), "HEADING\r\n\r\n\f\r\n");
+    EXPECT_TRUE(printer->FinishRun().notices.empty());
+    std::filesystem::remove("PRINTOUT.TXT");
+  }
+}
+
+TEST_F(FilePrinterTest, APathIsAppendedToAndLongLinesGoOutWhole) {
+  WriteFile("report.txt", "earlier\r\n");
+  const std::string wide(132, 'X');
+  for (const std::string& line : {wide, std::string("SECOND RUN")}) {
+    std::unique_ptr<Printer> printer = Configured("report.txt");
+    printer->SetWidth(80);
+    printer->PrintLine(line);
+  }
+  EXPECT_EQ(ReadFile("report.txt"), "earlier\r\n" + wide + "\r\nSECOND RUN\r\n");
+}
+
+// Every failure of a printer is one of the printer's own (24, 25, 27), never
+// the device I/O error whose message names the control file.
+TEST_F(FilePrinterTest, ADirectoryIsADeviceFaultAndACharacterDeviceTakesOutput) {
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(FailureOf([] { PrinterFor("folder", kShortTimeout)->PrintLine("LINE"); }), error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([] { PrinterFor("/dev/null", kShortTimeout)->PrintLine("LINE"); }), 0);
+}
+
+TEST_F(FilePrinterTest, AFileThatCannotBeOpenedIsADeviceFaultAndTheRetryPrintsTheLineOnce) {
+  std::unique_ptr<Printer> printer = PrinterFor("spool/report.txt", kShortTimeout);
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+  std::filesystem::create_directory("spool");
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), 0);
+  EXPECT_EQ(ReadFile("spool/report.txt"), "LINE\r\n");
+}
+
+// A file size limit cuts a line short and then refuses the rest, as a full
+// disk does; the retry sends only what is missing.
+TEST_F(FilePrinterTest, ALineCutShortByAFailureIsFinishedByItsRetry) {
+  FilePrinter printer("report.txt", PrinterPath::Named, kShortTimeout);
+  printer.PrintLine("FIRST");
+  const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previousLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+  const rlimit smallLimit{10, previousLimit.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &smallLimit);
+  const int failure = FailureOf([&] { printer.PrintLine("SECOND"); });
+  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+  ::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(failure, error_number::kDeviceFault);
+  EXPECT_EQ(ReadFile("report.txt"), "FIRST\r\nSEC");
+  EXPECT_EQ(FailureOf([&] { printer.PrintLine("SECOND"); }), 0);
+  EXPECT_EQ(ReadFile("report.txt"), "FIRST\r\nSECOND\r\n");
+}
+
+// No reader within the time-out is a device timeout, and the retry finds the
+// reader that has come meanwhile; the reader gets each line once.
+TEST_F(FilePrinterTest, AFifoIsAPrinterThatTimesOutWithoutAReader) {
+  ASSERT_EQ(::mkfifo("printer", 0644), 0);
+  std::unique_ptr<Printer> printer = PrinterFor("printer", kShortTimeout);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("FIRST"); }), error_number::kDeviceTimeout);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);  // the time-out, not a hang
+
+  std::future<std::string> reader = std::async(std::launch::async, [] { return ReadFile("printer"); });
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("FIRST"); }), 0);
+  printer->PrintLine("SECOND");
+  printer->FormFeed();
+  EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
+  EXPECT_EQ(reader.get(), "FIRST\r\nSECOND\r\n\f\r\n");
+}
+
+// PRINTOUT.TXT is the file of that name here: a link of that name is a device
+// fault, never followed or created through, and the retry prints once the
+// link has been replaced. A path the user names is followed.
+TEST_F(FilePrinterTest, LinksAreRefusedForPrintoutTxtAndFollowedForANamedPath) {
+  std::filesystem::create_directory("elsewhere");
+  WriteFile("elsewhere/existing.txt", "kept\r\n");
+  struct LinkCase {
+    const char* what;
+    const char* target;
+  } cases[] = {{"to a file elsewhere", "elsewhere/existing.txt"}, {"dangling", "elsewhere/missing.txt"}};
+  for (const LinkCase& link : cases) {
+    SCOPED_TRACE(link.what);
+    std::filesystem::create_symlink(link.target, "PRINTOUT.TXT");
+    std::unique_ptr<Printer> printer = PrinterFor("", kShortTimeout);
+    EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+    EXPECT_EQ(ReadFile("elsewhere/existing.txt"), "kept\r\n");
+    EXPECT_FALSE(std::filesystem::exists("elsewhere/missing.txt"));
+    std::filesystem::remove("PRINTOUT.TXT");
+    EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), 0);
+    EXPECT_EQ(ReadFile("PRINTOUT.TXT"), "LINE\r\n");
+    std::filesystem::remove("PRINTOUT.TXT");
+  }
+  for (const LinkCase& link : cases) {
+    std::filesystem::create_symlink(link.target, "named.txt");
+    PrinterFor("named.txt", kShortTimeout)->PrintLine("NAMED");
+    std::filesystem::remove("named.txt");
+  }
+  EXPECT_EQ(ReadFile("elsewhere/existing.txt"), "kept\r\nNAMED\r\n");
+  EXPECT_EQ(ReadFile("elsewhere/missing.txt"), "NAMED\r\n");
+}
+
+// The rest of a line that failed, when the run ends before its retry: one
+// more try, and the line kept in UNPRINTED.TXT when that fails too.
+TEST_F(FilePrinterTest, ALineStillOwedAtTheEndOfTheRunIsKeptWhenItCannotBePrinted) {
+  std::unique_ptr<Printer> printer = PrinterFor("spool/report.txt", kShortTimeout);
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+  const PrinterEndReport report = printer->FinishRun();
+  EXPECT_TRUE(report.failed);
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_NE(report.notices[0].find("1 line"), std::string::npos) << report.notices[0];
+  EXPECT_NE(report.notices[0].find("kept in UNPRINTED.TXT"), std::string::npos) << report.notices[0];
+  EXPECT_EQ(ReadFile("UNPRINTED.TXT"), "LINE\r\n");
+
+  printer = PrinterFor("spool/report.txt", kShortTimeout);
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("AGAIN"); }), error_number::kDeviceFault);
+  std::filesystem::create_directory("spool");
+  EXPECT_FALSE(printer->FinishRun().failed);
+  EXPECT_EQ(ReadFile("spool/report.txt"), "AGAIN\r\n");
+}
+
+}  // namespace
+}  // namespace kesp
