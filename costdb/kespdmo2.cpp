@@ -50,11 +50,9 @@ class KespDmo2 final : public DemonstrationProgram {
     if (canned.WaitKey()) return;
     const TextWindow window = PrintWindow();
     for (;;) {
-      canned.OpenTextWindow(window);
-      const int escape = canned.WaitKey();
-      if (!escape) PrintList();
-      canned.CloseWindow();
-      if (escape) return;
+      const ShownWindow shown = canned.ShowWindow(window);
+      if (canned.WaitKey()) return;
+      PrintList();
     }
   }
 

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "base/chain_state.h"
 #include "screen/box_characters.h"
 #include "toolkit/frame.h"
 
@@ -54,23 +53,21 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   if (withSeparator) PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
 }
 
-int CannedScreens::WaitKey() {
-  escapeFlag_ = screen_.console().WaitKey().IsChar(keys::kEsc) ? kTrue : kFalse;
+bool CannedScreens::WaitKey() {
+  escapeFlag_ = screen_.console().WaitKey().IsChar(keys::kEsc);
   return escapeFlag_;
 }
 
-void CannedScreens::OpenTextWindow(const TextWindow& window) {
-  kesp::OpenTextWindow(windows_, screen_, window, scheme_.WindowFrameAttr, scheme_.WindowTextAttr);
+ShownWindow CannedScreens::ShowWindow(const TextWindow& window) {
+  return ShownWindow(windows_, screen_, window, {scheme_.WindowFrameAttr, scheme_.WindowTextAttr});
 }
-
-void CannedScreens::CloseWindow() { CloseTextWindow(windows_); }
 
 void CannedScreens::RunHelpWindow(const TextWindow& window) {
   for (;;) {
-    OpenTextWindow(window);
-    const int escape = WaitKey();
-    CloseWindow();
-    if (escape) return;
+    {
+      const ShownWindow shown = ShowWindow(window);
+      if (WaitKey()) return;
+    }
     WaitKey();
   }
 }

@@ -49,24 +49,24 @@ class CannedScreens {
 
   void ShowScreen(const ScreenImage& image);
   void DrawScreenFrame(bool withSeparator);
-  // Waits for a key and returns the escape flag: true (-1) for Esc.
-  int WaitKey();
-  // Opens the window with its frame in WindowFrameAttr and its lines in WindowTextAttr.
-  void OpenTextWindow(const TextWindow& window);
-  void CloseWindow();
+  // Waits for a key and returns the escape flag: whether it was Esc.
+  bool WaitKey();
+  // The window, its frame in WindowFrameAttr and its lines in
+  // WindowTextAttr, until the scope that holds it ends.
+  ShownWindow ShowWindow(const TextWindow& window);
 
   // Help window shown: Esc ends the screen, any other key removes the window;
   // window removed: any key brings it back.
   void RunHelpWindow(const TextWindow& window);
 
-  int EscapeFlag() const { return escapeFlag_; }
+  bool EscapeFlag() const { return escapeFlag_; }
 
  private:
   TextScreen& screen_;
   WINDOMGR& windows_;
   const ColourScheme& scheme_;
   const ConsoleColours& colours_;
-  int escapeFlag_ = 0;
+  bool escapeFlag_ = false;
 };
 
 }  // namespace kesp

@@ -37,9 +37,8 @@ class KespDmo1 : public DemonstrationProgram {
   // prints the report while the window stays on the screen.
   void ShowReport(const Explanation& explanation) {
     ReportTitleScreen();
-    canned.OpenTextWindow(explanation.window);
+    const ShownWindow shown = canned.ShowWindow(explanation.window);
     if (!canned.WaitKey()) PrintSampleReport(explanation.report);
-    canned.CloseWindow();
   }
 
   void PrintSampleReport(Report report) {

@@ -12,8 +12,9 @@
 namespace kesp::shell {
 namespace {
 
-// A hot-key code less this is the number of its main-menu entry.
-constexpr int kHotKeyBase = menu_result::kHotKeyE - 1;
+// The main-menu entry a hot key jumps to: the keys E D P N S H X stand for
+// the entries in their order.
+int MainMenuEntry(HotKey key) { return static_cast<int>(key) - static_cast<int>(HotKey::Estimate) + 1; }
 
 class KespMenu final : public ProgramBase {
  public:
@@ -45,7 +46,7 @@ class KespMenu final : public ProgramBase {
   // Where a help window's follow-up comes back in: with ReturnFlag true, the
   // saved screen goes back and the menu named by MenuId is offered again.
   Next ReEntry() {
-    MainMenuFresh = kTrue;
+    MainMenuFresh = true;
     NormalAttribute = MakeTextAttribute(chain.Foreground, chain.Background);
     console.ClearScreen();
     if (chain.ReturnFlag == kTrue) {
@@ -68,12 +69,11 @@ class KespMenu final : public ProgramBase {
     remembered_.DatabaseChoice = 1;
     remembered_.ChangeChoice = 1;
     const ShellMenu& menu = Menu(MenuName::Main);
-    if (MainMenuFresh == kTrue) {
+    if (MainMenuFresh) {
       // The bare box, for the hot keys to put back: entries without a highlight.
-      OpenTextWindow(windows, screen, BareBox(menu), NormalAttribute, NormalAttribute);
+      const ShownWindow bareBox(windows, screen, BareBox(menu), {NormalAttribute, NormalAttribute});
       SaveScreen(chain.BareMainMenuScreen);
-      CloseTextWindow(windows);
-      MainMenuFresh = kFalse;
+      MainMenuFresh = false;
     }
     return OfferMenu(menu);
   }
@@ -91,12 +91,16 @@ class KespMenu final : public ProgramBase {
     const std::vector<std::string> items = EntryArray(menu);
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
-      TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag, remembered_.*menu.remembered);
+      const MenuOutcome outcome = TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag != kFalse,
+                                           remembered_.*menu.remembered);
       if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
       SaveScreen(chain.ResumeScreen);
-      if (Choice == menu_result::kAltH) continue;  // no menu has an action for it
-      if (Choice > kHotKeyBase) return HotKeyAction(Choice);
-      if (Choice == menu_result::kEsc) return Perform(menu.esc);
+      switch (outcome.ending) {
+        case MenuOutcome::Ending::AltH: continue;  // no menu has an action for it
+        case MenuOutcome::Ending::HotKey: return HotKeyAction(outcome.hotKey);
+        case MenuOutcome::Ending::Esc: return Perform(menu.esc);
+        case MenuOutcome::Ending::Entry: break;
+      }
       remembered_.*menu.remembered = Choice;
       const MenuAction& action = menu.entries[static_cast<std::size_t>(Choice - 1)].action;
       if (menu.name == MenuName::Main && !std::holds_alternative<ExitSystem>(action))
@@ -130,10 +134,10 @@ class KespMenu final : public ProgramBase {
 
   // A hot key jumps to its main-menu entry as if it had just been chosen there,
   // without passing through the main menu loop: remembered entries stay.
-  Next HotKeyAction(int code) {
+  Next HotKeyAction(HotKey key) {
     RestoreScreen(chain.BareMainMenuScreen);
     const ShellMenu& main = Menu(MenuName::Main);
-    remembered_.MainChoice = code - kHotKeyBase;
+    remembered_.MainChoice = MainMenuEntry(key);
     const MenuEntry& chosen = main.entries[static_cast<std::size_t>(remembered_.MainChoice - 1)];
     SetReverseColours(console, chain);  // the entry as the selector shows a chosen one
     PrintAt(console, {main.boxRow + remembered_.MainChoice, main.boxColumn + 1,
@@ -145,14 +149,15 @@ class KespMenu final : public ProgramBase {
 
   Next ShowHelpWindow(HelpWindowName name) {
     const HelpWindow& window = Window(name);
-    OpenTextWindow(windows, screen, window.window, scheme.WindowFrameAttr, scheme.WindowTextAttr);
-    console.WaitKey();
-    CloseTextWindow(windows);
+    {
+      const ShownWindow shown(windows, screen, window.window, {scheme.WindowFrameAttr, scheme.WindowTextAttr});
+      console.WaitKey();
+    }
     chain.ReturnFlag = kTrue;
     switch (window.followUp) {
       case FollowUp::MainMenu:
         chain.MenuId = std::string(kGeneralHelpMenuId);
-        MainMenuFresh = kTrue;
+        MainMenuFresh = true;
         return {Place::MainMenuLoop};
       case FollowUp::EstimateMenu: return {Place::SubMenu, MenuName::Estimate};
       case FollowUp::ReEntry: break;
@@ -168,7 +173,7 @@ class KespMenu final : public ProgramBase {
   std::string CompanyName;
   std::string MenuTitle;
   int NormalAttribute = 0;
-  int MainMenuFresh = kFalse;
+  bool MainMenuFresh = false;
   RememberedEntries remembered_;
   int Choice = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "screen/box_characters.h"
@@ -10,7 +11,7 @@
 namespace kesp {
 namespace {
 
-// The letters of the shell's hot keys, in the order of their codes 91 to 97.
+// The letters of the shell's hot keys, in the order of their codes from HotKey::Estimate on.
 constexpr std::string_view kHotKeyLetters = "EDPNSHX";
 
 // Where a menu stands and what it shows.
@@ -80,25 +81,37 @@ void SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int& C
   }
 }
 
-// TOLBBAR1's result for a key that ends the menu, or -1.
-int ShellResult(Key key, int entry) {
-  if (key.IsChar(keys::kEnter)) return entry;
-  if (key.IsChar(keys::kEsc)) return menu_result::kEsc;
-  if (key.IsExtended(keys::kAltH)) return menu_result::kAltH;
+// The outcome of a key that ends TOLBBAR1's menu; nothing for a key that does not.
+std::optional<MenuOutcome> Ending(Key key, int entry) {
+  using Ending = MenuOutcome::Ending;
+  if (key.IsChar(keys::kEnter)) return MenuOutcome{Ending::Entry, entry};
+  if (key.IsChar(keys::kEsc)) return MenuOutcome{Ending::Esc};
+  if (key.IsExtended(keys::kAltH)) return MenuOutcome{Ending::AltH};
   if (!key.IsExtended()) {
     const auto found = kHotKeyLetters.find(static_cast<char>(std::toupper(key.ch)));
-    if (found != std::string_view::npos) return menu_result::kHotKeyE + static_cast<int>(found);
+    if (found != std::string_view::npos)
+      return MenuOutcome{Ending::HotKey, 0, static_cast<HotKey>(static_cast<int>(HotKey::Estimate) + static_cast<int>(found))};
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
 
-void TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
-              int KeepChoice, int StartChoice) {
+int MenuOutcome::Choice() const {
+  switch (ending) {
+    case Ending::Entry: return entry;
+    case Ending::HotKey: return static_cast<int>(hotKey);
+    case Ending::AltH: return kAltH;
+    case Ending::Esc: break;
+  }
+  return kEsc;
+}
+
+MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
+                     bool KeepChoice, int StartChoice) {
   const Menu menu = StartMenu(console, items, Width);
   DrawBox(menu);
-  int entry = KeepChoice != 0 && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
+  int entry = KeepChoice && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
   const auto redraw = [&] {
     ShowEntry(menu, entry);
     console.Locate(menu.row + entry, menu.column + 4);
@@ -108,21 +121,20 @@ void TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, 
     redraw();
     SetConsoleColours(console, colours);
     const Key key = console.WaitKey();
-    const int result = ShellResult(key, entry);
-    if (result >= 0) {
-      Choice = result;
-      return;
+    if (const std::optional<MenuOutcome> outcome = Ending(key, entry)) {
+      Choice = outcome->Choice();
+      return *outcome;
     }
     redraw();
     entry = Moved(key, entry, menu.last);
   }
 }
 
-void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, int KeepChoice,
+void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, bool KeepChoice,
           int StartChoice) {
   const Menu menu = StartMenu(console, items, Width);
   DrawBox(menu);
-  Choice = KeepChoice != 0 ? StartChoice : 1;
+  Choice = KeepChoice ? StartChoice : 1;
   SelectTutorialEntry(menu, colours, Choice);
 }
 

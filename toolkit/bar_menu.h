@@ -15,19 +15,32 @@ namespace kesp {
 // Entries are numbered from 1; index 0 and empty entries at the end are not shown.
 using MenuItems = std::span<const std::string>;
 
-// Result codes of TOLBBAR1 besides the entry numbers.
-namespace menu_result {
-inline constexpr int kEsc = 0;
-inline constexpr int kHotKeyE = 91;  // E D P N S H X give 91 to 97
-inline constexpr int kAltH = 99;
-}  // namespace menu_result
+// The shell's hot keys, E D P N S H X in either case, by the Choice each gives.
+enum class HotKey : int { Estimate = 91, Display, Print, Database, SetUp, Help, Exit };
 
-void TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
-              int KeepChoice, int StartChoice);
+// How a TOLBBAR1 menu ended. Choice() is the code the menu leaves in
+// Choice: the entry 1 to n, 0 for Esc, the hot key's 91 to 97, 99 for Alt+H.
+struct MenuOutcome {
+  enum class Ending { Entry, Esc, HotKey, AltH };
+  static constexpr int kEsc = 0;
+  static constexpr int kAltH = 99;
 
-void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, int KeepChoice,
+  Ending ending;
+  int entry = 0;     // the entry chosen, for Entry
+  HotKey hotKey{};   // the key pressed, for HotKey
+
+  int Choice() const;
+};
+
+// Leaves the outcome's code in Choice, as the shell reads it, and returns the outcome.
+MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
+                     bool KeepChoice, int StartChoice);
+
+// Choice: the entry chosen, or 0 for Esc.
+void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, bool KeepChoice,
           int StartChoice);
 
+// Choice: the entry highlighted first; then the entry chosen, or 0 for Esc.
 void BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width);
 
 }  // namespace kesp

@@ -4,7 +4,6 @@
 
 namespace kesp {
 namespace {
-constexpr int kTrue = -1;
 
 PauescResult WaitReturnOrEsc(TextScreen& screen, const ConsoleColours& colours, std::string_view marker,
                              bool flushFirst) {
@@ -17,11 +16,11 @@ PauescResult WaitReturnOrEsc(TextScreen& screen, const ConsoleColours& colours, 
   for (;;) {
     const Key key = console.WaitKey();
     if (key.IsChar(keys::kEsc)) {
-      result.escPressed = kTrue;
+      result.escPressed = true;
       break;
     }
     if (key.IsChar(keys::kEnter)) {
-      result.returnPressed = kTrue;
+      result.returnPressed = true;
       break;
     }
   }

@@ -6,9 +6,10 @@
 
 namespace kesp {
 
+// Which of the two keys ended PAUESC: exactly one is true.
 struct PauescResult {
-  int escPressed = 0;     // true -1, false 0
-  int returnPressed = 0;
+  bool escPressed = false;
+  bool returnPressed = false;
 };
 
 void PAUSER(TextScreen& screen, const ConsoleColours& colours);

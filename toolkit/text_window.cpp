@@ -1,5 +1,7 @@
 #include "toolkit/text_window.h"
 
+#include <exception>
+
 #include "screen/line_builder.h"
 
 namespace kesp {
@@ -14,14 +16,16 @@ std::vector<std::string> HelpText(std::span<const std::string_view> text, int wi
   return lines;
 }
 
-void OpenTextWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow& window, int frameAttribute,
-                    int textAttribute) {
-  const ScreenRegion& r = window.frame;
-  windows(0, WINDOMGR::kOpen, r.top, r.left, r.bottom, r.right, frameAttribute);
-  screen.console().Locate(r.top + 1, window.textColumn);
-  screen.WriteLines(window.lines, static_cast<int>(window.lines.size()), 1, window.textWidth, textAttribute);
+ShownWindow::ShownWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow& window, WindowColours colours)
+    : windows_(windows), exceptionsAtOpen_(std::uncaught_exceptions()) {
+  windows_(WINDOMGR::kAutomatic, WindowAction::Open, window.frame, colours.frameAttribute);
+  screen.console().Locate(window.frame.top + 1, window.textColumn);
+  screen.WriteLines(window.lines, static_cast<int>(window.lines.size()), 1, window.textWidth, colours.textAttribute);
 }
 
-void CloseTextWindow(WINDOMGR& windows) { windows(0, WINDOMGR::kClose, 0, 0, 0, 0, 0); }
+ShownWindow::~ShownWindow() {
+  if (std::uncaught_exceptions() == exceptionsAtOpen_)
+    windows_(WINDOMGR::kAutomatic, WindowAction::Close, WINDOMGR::kStoredRegion, WINDOMGR::kNoFrame);
+}
 
 }  // namespace kesp

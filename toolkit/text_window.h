@@ -27,12 +27,27 @@ inline std::vector<std::string> HelpText(std::initializer_list<std::string_view>
   return HelpText(std::span<const std::string_view>(text.begin(), text.size()), width);
 }
 
-// Opens the window as the next WINDOMGR level, framed in `frameAttribute`
-// (0: no frame), and writes its lines in `textAttribute`.
-void OpenTextWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow& window, int frameAttribute,
-                    int textAttribute);
+// The colours of a window: its frame (WINDOMGR::kNoFrame: none) and its lines.
+struct WindowColours {
+  int frameAttribute;
+  int textAttribute;
+};
 
-// Closes the top window: what it covered comes back.
-void CloseTextWindow(WINDOMGR& windows);
+// A text window shown for the length of a scope: opened as the next WINDOMGR
+// level when it is made, its lines written, and closed (what it covered comes
+// back) when the scope ends normally. A hand-over or a failure that leaves
+// the scope leaves the window on the screen, as the screen is handed on as
+// it stands.
+class ShownWindow {
+ public:
+  ShownWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow& window, WindowColours colours);
+  ~ShownWindow();
+  ShownWindow(const ShownWindow&) = delete;
+  ShownWindow& operator=(const ShownWindow&) = delete;
+
+ private:
+  WINDOMGR& windows_;
+  int exceptionsAtOpen_;
+};
 
 }  // namespace kesp

@@ -8,22 +8,23 @@
 
 namespace kesp {
 
+// What a WINDOMGR request does; any value but Open and Close repaints.
+enum class WindowAction : int { Close = 0, Open = 1, Repaint = 2 };
+
 class WINDOMGR {
  public:
   static constexpr int kLevels = 10;
-  static constexpr int kOpen = 1;
-  static constexpr int kClose = 0;
-  static constexpr int kRepaint = 2;  // any other action repaints
+  static constexpr int kAutomatic = 0;  // the level: a new top level on open, the top level otherwise
+  static constexpr ScreenRegion kStoredRegion{0, 0, 0, 0};  // on close and repaint: the one stored at open
+  static constexpr int kNoFrame = 0;
 
   explicit WINDOMGR(TextScreen& screen) : screen_(screen) {}
 
-  // level 0 is automatic (a new top level on open, the top level otherwise);
-  // a level outside 0 to 10 is refused, as an eleventh open is: nothing is
-  // saved, drawn or restored and the count stays.
-  // On close and repaint a rectangle of four zeros means the one stored at
-  // open; otherwise the saved cells go to the given rectangle of the same
-  // size. A frame attribute of 0 means no frame.
-  void operator()(int level, int action, int top, int left, int bottom, int right, int frameAttribute);
+  // A level outside 0 to 10 is refused, as an eleventh open is: nothing is
+  // saved, drawn or restored and the count stays. On close and repaint a
+  // region other than kStoredRegion gets the saved cells (it has the size of
+  // the stored one). The frame attribute counts only on open.
+  void operator()(int level, WindowAction action, const ScreenRegion& region, int frameAttribute);
 
   int Depth() const { return depth_; }
 

@@ -52,7 +52,7 @@ class KespText : public ProgramBase {
     // The entries stand one a row just inside the window's frame.
     const ScreenRegion& frame = kMonitorWindow;
     const TextWindow window{frame, frame.left + 1, kMonitorEntryWidth, {kMonitorEntries.begin() + 1, kMonitorEntries.end()}};
-    OpenTextWindow(windows, screen, window, NormalAttribute, NormalAttribute);
+    const ShownWindow shown(windows, screen, window, {NormalAttribute, NormalAttribute});
     SetNormalColours(console, chain);
     PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
     console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
@@ -60,7 +60,6 @@ class KespText : public ProgramBase {
     BAR2(console, chain, kMonitorEntries, choice, kMonitorEntryWidth);
     if (choice == 0) EndToDos();
     WriteControlRecord(machine.files, choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
-    CloseTextWindow(windows);
   }
 
   // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.
@@ -115,7 +114,7 @@ class KespText : public ProgramBase {
     FrameScreen();
     console.Locate(menu.boxRow, menu.boxColumn);
     int choice = 0;
-    BAR1(console, chain, menu.entries, choice, menu.width, chain.ReturnFlag, StartChoice);
+    BAR1(console, chain, menu.entries, choice, menu.width, chain.ReturnFlag != kFalse, StartChoice);
     return choice;
   }
 

@@ -78,14 +78,14 @@ TEST_F(CannedScreenTest, HelpCycleRemovesAndBringsBackTheWindowOverAnUnchangedSc
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(console.Cells(), before);
   EXPECT_EQ(windows.Depth(), 0);
-  EXPECT_EQ(canned.EscapeFlag(), -1);
+  EXPECT_TRUE(canned.EscapeFlag());
 }
 
 TEST_F(CannedScreenTest, WaitKeyCountsExtendedKeysAsOther) {
   backend.Script({keys::Home, keys::Esc, Key::Char(27 + 1)});
-  EXPECT_EQ(canned.WaitKey(), 0);
-  EXPECT_EQ(canned.WaitKey(), -1);
-  EXPECT_EQ(canned.WaitKey(), 0);
+  EXPECT_FALSE(canned.WaitKey());
+  EXPECT_TRUE(canned.WaitKey());
+  EXPECT_FALSE(canned.WaitKey());
 }
 
 }  // namespace

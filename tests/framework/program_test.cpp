@@ -34,7 +34,7 @@ class TestShell : public ProgramBase {
     journal_.events.push_back("shell flag=" + std::to_string(chain.ReturnFlag) + " depth=" +
                               std::to_string(windows.Depth()) +
                               " detected=" + std::to_string(screen.displayState().displayClass));
-    windows(0, 1, 2, 2, 5, 5, 0);  // left open: must not survive the hand-over
+    windows(WINDOMGR::kAutomatic, WindowAction::Open, {2, 2, 5, 5}, WINDOMGR::kNoFrame);  // left open: must not survive the hand-over
     errors.Run(kMainSection, [this] {
       const auto visit = static_cast<std::size_t>(std::count_if(journal_.events.begin(), journal_.events.end(),
                                                                 [](const std::string& e) { return e.starts_with("shell"); }));

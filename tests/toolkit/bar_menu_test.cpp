@@ -28,7 +28,7 @@ class BarMenuTest : public ::testing::Test {
     console.SetColours(15, 1, 4);
     console.Locate(6, 10);
   }
-  int Shell(std::initializer_list<Key> script, int keep = 0, int start = 0) {
+  int Shell(std::initializer_list<Key> script, bool keep = false, int start = 0) {
     backend.Script(script);
     int choice = -5;
     TOLBBAR1(console, colours, kItems, choice, 23, keep, start);
@@ -50,9 +50,19 @@ class BarMenuTest : public ::testing::Test {
 // Keys typed into a menu that starts with `keep` and `start`, and the choice they give.
 struct KeyCase {
   std::vector<Key> keys;
-  int keep, start;
+  bool keep;
+  int start;
   int choice;
 };
+
+// The outcome that leaves `choice` in Choice.
+MenuOutcome OutcomeOf(int choice) {
+  using Ending = MenuOutcome::Ending;
+  if (choice == 0) return {Ending::Esc};
+  if (choice == 99) return {Ending::AltH};
+  if (choice >= 91 && choice <= 97) return {Ending::HotKey, 0, static_cast<HotKey>(choice)};
+  return {Ending::Entry, choice};
+}
 
 class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -60,31 +70,36 @@ TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
   const KeyCase& c = GetParam();
   for (const Key k : c.keys) backend.Script(k);
   int choice = -5;
-  TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
+  const MenuOutcome outcome = TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
   EXPECT_EQ(choice, c.choice);
+  EXPECT_EQ(outcome.Choice(), c.choice);
+  const MenuOutcome expected = OutcomeOf(c.choice);
+  EXPECT_EQ(outcome.ending, expected.ending);
+  EXPECT_EQ(outcome.entry, expected.entry);
+  EXPECT_EQ(outcome.hotKey, expected.hotKey);
   EXPECT_TRUE(backend.ScriptDone());
 }
 
 std::vector<KeyCase> ShellCases() {
   std::vector<KeyCase> cases = {
-      {{keys::Enter}, 0, 0, 1},
-      {{keys::Esc}, 0, 0, 0},
-      {{keys::AltH}, 0, 0, 99},
-      {{keys::Up, keys::Enter}, 0, 0, 7},             // wraps from 1 to N
-      {{keys::End, keys::Down, keys::Enter}, 0, 0, 1},  // and from N to 1
-      {{keys::Down, keys::Down, keys::Home, keys::Enter}, 0, 0, 1},
-      {{keys::End, keys::Enter}, 0, 0, 7},
-      {{Key::Char('1'), Key::Char('7'), Key::Char('z'), keys::Left, keys::F(1), keys::Enter}, 0, 0, 1},
-      {{keys::Enter}, -1, 4, 4},
-      {{keys::Enter}, -1, 0, 1},
-      {{keys::Enter}, 0, 4, 1},
-      {{keys::Down, keys::Enter}, -1, 7, 7 % 7 + 1},
+      {{keys::Enter}, false, 0, 1},
+      {{keys::Esc}, false, 0, 0},
+      {{keys::AltH}, false, 0, 99},
+      {{keys::Up, keys::Enter}, false, 0, 7},             // wraps from 1 to N
+      {{keys::End, keys::Down, keys::Enter}, false, 0, 1},  // and from N to 1
+      {{keys::Down, keys::Down, keys::Home, keys::Enter}, false, 0, 1},
+      {{keys::End, keys::Enter}, false, 0, 7},
+      {{Key::Char('1'), Key::Char('7'), Key::Char('z'), keys::Left, keys::F(1), keys::Enter}, false, 0, 1},
+      {{keys::Enter}, true, 4, 4},
+      {{keys::Enter}, true, 0, 1},
+      {{keys::Enter}, false, 4, 1},
+      {{keys::Down, keys::Enter}, true, 7, 7 % 7 + 1},
   };
   const std::string letters = "EDPNSHX";
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const int code = 91 + static_cast<int>(i);
-    cases.push_back({{keys::Down, Key::Char(static_cast<std::uint8_t>(letters[i]))}, 0, 0, code});
-    cases.push_back({{Key::Char(static_cast<std::uint8_t>(letters[i] + 32))}, 0, 0, code});
+    cases.push_back({{keys::Down, Key::Char(static_cast<std::uint8_t>(letters[i]))}, false, 0, code});
+    cases.push_back({{Key::Char(static_cast<std::uint8_t>(letters[i] + 32))}, false, 0, code});
   }
   return cases;
 }
@@ -107,7 +122,7 @@ TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
 TEST_F(BarMenuTest, EntriesAreCutToTheWidth) {
   backend.Script({keys::Enter});
   int choice = 0;
-  TOLBBAR1(console, colours, kItems, choice, 22, 0, 0);
+  TOLBBAR1(console, colours, kItems, choice, 22, false, 0);
   EXPECT_EQ(RowText(console, 7, 10, 24), "\xBA  Estimating          \xBA");
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kHighlight));
   EXPECT_EQ(test::AttrAt(console, 7, 33), kNormal);
@@ -117,7 +132,7 @@ TEST_F(BarMenuTest, Bar1DrawsBoxAndEscReturnsZeroFromTheLastEntry) {
   const std::vector<std::string> items = {"", "  ONE", "  TWO", "  RETURN TO MAIN MENU"};
   backend.Script({keys::End, keys::Esc});
   int choice = 9;
-  BAR1(console, colours, items, choice, 22, 0, 3);
+  BAR1(console, colours, items, choice, 22, false, 3);
   EXPECT_EQ(choice, 0);
   EXPECT_EQ(RowText(console, 8, 10, 24), "\xBA  TWO                 \xBA");
   EXPECT_TRUE(AllAttr(console, 9, 11, 22, kHighlight));  // the highlight stays on screen
@@ -135,12 +150,12 @@ TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
-                         ::testing::Values(KeyCase{{keys::Enter}, 0, 3, 1}, KeyCase{{keys::Enter}, -1, 3, 3},
-                                           KeyCase{{keys::Up, keys::Enter}, 0, 0, 4},
-                                           KeyCase{{keys::End, keys::Down, keys::Enter}, 0, 0, 1},
-                                           KeyCase{{keys::Down, keys::Home, keys::Enter}, -1, 2, 1},
-                                           KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, -1, 2, 2},
-                                           KeyCase{{keys::Esc}, -1, 4, 0}));
+                         ::testing::Values(KeyCase{{keys::Enter}, false, 3, 1}, KeyCase{{keys::Enter}, true, 3, 3},
+                                           KeyCase{{keys::Up, keys::Enter}, false, 0, 4},
+                                           KeyCase{{keys::End, keys::Down, keys::Enter}, false, 0, 1},
+                                           KeyCase{{keys::Down, keys::Home, keys::Enter}, true, 2, 1},
+                                           KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, true, 2, 2},
+                                           KeyCase{{keys::Esc}, true, 4, 0}));
 
 TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
   const std::vector<std::string> items = {"", "Colour", "Monochrome"};

@@ -60,14 +60,14 @@ TEST_F(ToolkitTest, PauescTakesTypeAheadAndReportsWhichKey) {
   console.TypeAhead(keys::Enter);
   console.Locate(24, 3);
   PauescResult r = PAUESC(screen, colours);
-  EXPECT_EQ(r.returnPressed, -1);
-  EXPECT_EQ(r.escPressed, 0);
+  EXPECT_TRUE(r.returnPressed);
+  EXPECT_FALSE(r.escPressed);
   EXPECT_EQ(RowText(console, 24, 3, 6), "Pauesc");
 
   backend.Script({keys::Down, keys::Esc});
   r = PAUESC(screen, colours);
-  EXPECT_EQ(r.escPressed, -1);
-  EXPECT_EQ(r.returnPressed, 0);
+  EXPECT_TRUE(r.escPressed);
+  EXPECT_FALSE(r.returnPressed);
   EXPECT_EQ(console.CurrentAttribute(), 0x1F);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ToolkitTest, ShellPauescFlushesTypeAheadAndWritesLeadingBlank) {
   backend.Script({keys::Esc});
   console.Locate(24, 3);
   const PauescResult r = ShellPAUESC(screen, colours);
-  EXPECT_EQ(r.escPressed, -1);
+  EXPECT_TRUE(r.escPressed);
   EXPECT_EQ(RowText(console, 24, 3, 7), " Pauesc");
 }
 
