@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include <thread>
 
 #include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
+#include "tests/support/wait_for.h"
 
 namespace kesp::test {
 namespace {
@@ -32,12 +32,12 @@ long WriteCalls(int pid) {
 
 // What the copy of the output holds once it has `size` bytes (or after a few seconds).
 std::string CopiedOutput(const std::filesystem::path& path, std::size_t size) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  for (;;) {
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) >= size || std::chrono::steady_clock::now() > deadline) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  WaitFor(
+      [&] {
+        std::error_code error;
+        return std::filesystem::file_size(path, error) >= size;
+      },
+      std::chrono::seconds(5));
   return ReadFile(path.string());
 }
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/screen_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
+#include "tests/support/wait_for.h"
 
 namespace kesp::test {
 namespace {
@@ -183,12 +183,7 @@ int RunningIn(const std::filesystem::path& dir, const std::string& executable) {
 }
 
 bool NoneLeftRunning(const std::filesystem::path& dir, const std::string& executable) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (RunningIn(dir, executable) != 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+  return WaitFor([&] { return RunningIn(dir, executable) == 0; }, std::chrono::seconds(5));
 }
 
 class HardCasesEndToEnd : public testing::TestWithParam<HardCase> {};

@@ -5,17 +5,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/control_file.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
+#include "tests/support/wait_for.h"
 
 namespace kesp::test {
 namespace {
@@ -88,10 +87,8 @@ TEST(ExitStatus, AReportThatCouldNotBePrintedByTheEndIsKeptAndTheRunEndsWithOne)
   ASSERT_TRUE(Shows(tmux->WaitFor("Device Fault"), "Device Fault - Check Your Printer, Press <RETURN> When Ready"));
   tmux.reset();
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists("status") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the line written whole
+  // The shell writes the status once the program has ended: its line whole.
+  ASSERT_TRUE(WaitFor([] { return ReadFile("status").ends_with('\n'); }));
   EXPECT_EQ(ReadFile("status"), "1\n");
   const std::string stderrText = ReadFile("stderr.txt");
   EXPECT_EQ(stderrText.rfind("kespmenu: the printer did not take the last 50 lines", 0), 0u) << stderrText;

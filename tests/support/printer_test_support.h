@@ -26,6 +26,12 @@ int FailureOf(Operation operation) {
 // Whether this process has no child left, running or unreaped.
 inline bool NoChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
+// Whether this process has a child that is still running; none is reaped.
+inline bool AChildRuns() {
+  siginfo_t info{};
+  return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 // Writes an executable shell script of `body` into the current directory.
 void WriteScript(const std::string& name, const std::string& body);
 

@@ -28,6 +28,7 @@
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_for.h"
 
 namespace kesp {
 namespace {
@@ -309,8 +310,9 @@ TEST_F(CommandPrinterTest, ASignalThatEndsTheRunEndsTheCommandBeforeItTakesEffec
   CommandPrinter printer("sleep 30", 10s);
   printer.PrintLine("LINE");
   const pthread_t printing = ::pthread_self();
+  // Sent once the command runs, while the form feed gives it the job.
   std::thread sender([printing] {
-    std::this_thread::sleep_for(100ms);
+    test::WaitFor(test::AChildRuns);
     ::pthread_kill(printing, SIGTERM);
   });
   const auto start = std::chrono::steady_clock::now();
