@@ -21,7 +21,7 @@ set(KESP_MANUAL_DIR ${CMAKE_BINARY_DIR}/man)
 set(KESP_MANUAL_PAGE ${KESP_MANUAL_DIR}/kesptext.1)
 add_executable(write_manual_page package/write_manual_page.cpp)
 target_link_libraries(write_manual_page PRIVATE kesp_usage)
-set_property(GLOBAL APPEND PROPERTY KESP_ENTRIES write_manual_page)
+kesp_entry(write_manual_page)
 add_custom_command(OUTPUT ${KESP_MANUAL_PAGE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KESP_MANUAL_DIR}
   COMMAND write_manual_page ${KESP_MANUAL_PAGE}

@@ -49,7 +49,7 @@ Layers ReadLayers(const std::string& file) {
     line >> key;
     if (key == "layers") {
       layers.order = Words(line);
-    } else if (key == "library" || key == "entry") {
+    } else if (key == "library") {
       Library library;
       int backEnd = 0;
       line >> library.name >> library.layer >> backEnd >> library.folder;
