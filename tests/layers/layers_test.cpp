@@ -61,6 +61,8 @@ Layers ReadLayers(const std::string& file) {
       current->sources = Words(line);
     } else if (current && key == "headers") {
       current->headers = Words(line);
+    } else {
+      current = nullptr;  // a line of no library's: its lines that follow are not one's either
     }
   }
   return layers;
