@@ -62,7 +62,7 @@ Layers ReadLayers(const std::string& file) {
     } else if (current && key == "headers") {
       current->headers = Words(line);
     } else {
-      current = nullptr;  // a line of no library's: its lines that follow are not one's either
+      current = nullptr;  // an unknown line ends the library before it
     }
   }
   return layers;
