@@ -6,9 +6,12 @@
 // up to and including its form feed; a printer may hold a job's lines until
 // then. The destinations (files, commands, documents) are platform parts of
 // their own.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/owed_report.h"
 
 namespace kesp {
 
@@ -17,11 +20,15 @@ namespace kesp {
 struct PrinterEndReport {
   std::vector<std::string> notices;
   bool failed = false;
+  std::string unkeptLines;  // owed lines that no file would take, for standard error as they are
 };
 
 class Printer {
  public:
   virtual ~Printer() = default;
+  // The report that the next operations print: its lines, then its form
+  // feed. A printer that keeps what it owes knows from here what is still to come.
+  virtual void StartReport(std::span<const std::string> lines) { static_cast<void>(lines); }
   virtual void SetWidth(int columns) = 0;
   virtual void PrintLine(std::string_view text) = 0;  // the text, then CR LF
   virtual void FormFeed() = 0;
@@ -30,8 +37,12 @@ class Printer {
   // handler can report a failure and retry.
   virtual void EndJob() {}
   // The run is over: whatever is still held goes now, with nobody left to
-  // ask, and the report says what became of it. Never throws.
+  // ask; what is still owed then is kept in UNPRINTED.TXT, and the report
+  // says what became of it. Never throws.
   virtual PrinterEndReport FinishRun() { return {}; }
+  // What the printer owes of the report it prints, for a run that ends
+  // without FinishRun (by a signal); null for a printer that keeps nothing.
+  virtual const OwedReport* Owed() const { return nullptr; }
 };
 
 }  // namespace kesp

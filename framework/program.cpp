@@ -32,7 +32,7 @@ ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant 
       windows(screen),
       ProgramName(std::move(programName)),
       errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {
-        if (variant == HandlerVariant::ShellFull) throw EndOfRun{};  // the shell ends at once
+        if (variant == HandlerVariant::ShellFull) throw EndOfRun{.failed = true};  // the shell ends at once
         ReturnToShell();
       }) {}
 

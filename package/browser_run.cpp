@@ -28,11 +28,12 @@ std::string RunInPage(const std::string& first, bool monochrome) {
     Console console(*page);
     PosixFiles files;
     Machine machine{console, printer, files, PackagePrograms(), {}};
-    RunPackage(machine, first);
+    const bool failed = RunPackage(machine, first).failed;
     // Lines printed without a form feed are written now; a file that cannot
     // take them is the run's failure.
     const PrinterEndReport printing = printer.FinishRun();
     if (printing.failed) return printing.notices.empty() ? "the printout could not be written" : printing.notices.front();
+    if (failed) return "it ended on the system error it showed";
   } catch (const std::exception& error) {
     return error.what();
   } catch (...) {

@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 
-// `text` with control characters shown as '?', so that an argument echoed
-// in a message cannot send escape sequences to the terminal.
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return shown;
-}
-
 int Answer(std::string_view executable, const std::string& text) {
   if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
     SayOnStandardError(executable, std::string("cannot write to standard output: ") + std::strerror(errno));
@@ -44,7 +34,7 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std
       help = true;
     } else if (argument != "--version") {
       const char* what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
-      SayOnStandardError(name, what + Printable(argument) + "' (" + name + " --help lists the options)");
+      SayOnStandardError(name, what + std::string(argument) + "' (" + name + " --help lists the options)");
       return kBadCommandLine;
     }
   }

@@ -2,6 +2,7 @@
 // The printer that the setting KESP_PRINTER names, for the terminal edition.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/file_printer/file_printer.h"
@@ -18,5 +19,11 @@ std::unique_ptr<Printer> PrinterFor(std::string_view setting, std::chrono::milli
 
 // The printer for KESP_PRINTER, with the time-out above.
 std::unique_ptr<Printer> ConfiguredPrinter();
+
+// Why the printer's settings cannot work, for a refusal before the screen
+// starts: a KESP_PRINTER command that is no executable file (looked up on
+// PATH unless it names a path), a KESP_PAPER that names no paper for a PDF
+// document. Empty when they can.
+std::string PrinterSettingFault();
 
 }  // namespace kesp

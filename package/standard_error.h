@@ -7,9 +7,15 @@
 
 namespace kesp {
 
-// "name: text", then a line end.
+// "name: text", then a line end. Control characters other than line ends
+// show as '?', so that nothing said can send escape sequences to the
+// terminal (the text may hold a setting, an argument or a command's words).
 inline void SayOnStandardError(std::string_view name, std::string_view text) {
-  const std::string line = std::string(name) + ": " + std::string(text) + '\n';
+  std::string line = std::string(name) + ": " + std::string(text);
+  for (char& c : line) {
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f) c = '?';
+  }
+  line += '\n';
   std::fputs(line.c_str(), stderr);
 }
 

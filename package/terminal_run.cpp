@@ -1,5 +1,6 @@
 #include "package/terminal_run.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   if (!PackagePrograms().contains(first)) {
     SayOnStandardError(name, std::string(first) + " is not part of this build");
     return 1;
+  }
+  if (const std::string fault = PrinterSettingFault(); !fault.empty()) {
+    SayOnStandardError(name, fault);
+    return 2;
   }
   std::string whyNot;
   std::string failure;
@@ -47,6 +52,7 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   }
   const PrinterEndReport printing = printer->FinishRun();
   for (const std::string& notice : printing.notices) SayOnStandardError(name, notice);
+  std::fputs(printing.unkeptLines.c_str(), stderr);
   return failed || printing.failed ? 1 : 0;
 }
 

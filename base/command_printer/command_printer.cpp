@@ -1,38 +1,59 @@
 #include "base/command_printer/command_printer.h"
 
 #include "base/command_printer/print_command.h"
-#include "base/file_printer/line_bytes.h"
 #include "base/file_printer/unprinted_file.h"
+#include "base/line_bytes.h"
+#include "base/run_time_error.h"
 
 namespace kesp {
+namespace {
+
+// The command's standard error as lines of a notice, each after two blanks.
+std::string Indented(std::string_view text) {
+  std::string lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines += "\n  " + std::string(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return lines;
+}
+
+}  // namespace
 
 CommandPrinter::CommandPrinter(std::string_view command, std::chrono::milliseconds timeout)
     : words_(CommandWords(command)), timeout_(timeout) {}
 
-void CommandPrinter::PrintLine(std::string_view text) {
-  job_ += LineBytes(text);
-  formFeedKept_ = false;
-}
+void CommandPrinter::PrintLine(std::string_view text) { owed_.Hand(LineBytes(text)); }
 
 void CommandPrinter::FormFeed() {
-  if (!formFeedKept_) job_ += kFormFeedLine;
-  formFeedKept_ = true;
+  if (!formFeedHanded_) owed_.Hand(kFormFeedLine);
+  formFeedHanded_ = true;
   Deliver();
+  formFeedHanded_ = false;
 }
 
 void CommandPrinter::EndJob() { Deliver(); }
 
 PrinterEndReport CommandPrinter::FinishRun() {
-  PrinterEndReport report = LastDelivery([this] { Deliver(); }, job_);
-  job_.clear();
+  PrinterEndReport report = LastDelivery([this] { Deliver(); }, owed_);
+  report.notices.insert(report.notices.begin(), notices_.begin(), notices_.end());
+  notices_.clear();
   return report;
 }
 
 void CommandPrinter::Deliver() {
-  if (job_.empty()) return;
-  RunPrintCommand(words_, job_, timeout_);
-  job_.clear();
-  formFeedKept_ = false;
+  const std::string_view job = owed_.Held();
+  if (job.empty()) return;
+  const PrintCommandOutcome outcome = RunPrintCommand(words_, job, timeout_);
+  const std::string name = words_.empty() ? std::string("(none)") : words_[0];
+  if (outcome.errorNumber != 0 || !outcome.standardError.empty()) {
+    std::string notice = "printer command " + name + ": " + (outcome.errorNumber == 0 ? "printed" : outcome.reason);
+    if (!outcome.standardError.empty()) notice += "; its standard error ended:" + Indented(outcome.standardError);
+    if (notices_.empty() || notices_.back() != notice) notices_.push_back(notice);
+  }
+  if (outcome.errorNumber != 0) throw RunTimeError(outcome.errorNumber, "printer command " + name + " " + outcome.reason);
+  owed_.TakeHanded();
 }
 
 }  // namespace kesp

@@ -1,6 +1,7 @@
 #include "base/command_printer/print_command.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,10 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <thread>
 
-#include "base/file_printer/descriptor_write.h"
 #include "base/run_time_error.h"
 
 extern char** environ;
@@ -24,20 +23,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::chrono::milliseconds kEndCheckInterval{10};
-// How long an ended command has to go after SIGTERM before SIGKILL.
-constexpr std::chrono::milliseconds kTerminateGrace{1000};
+// The signals whose default is to end the process, but for the ones a fault
+// of the program itself raises.
+std::vector<int> EndSignals() {
+  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2,   SIGALRM,
+                              SIGPOLL, SIGPROF, SIGXCPU, SIGPWR,  SIGVTALRM, SIGSTKFLT};
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
 
-RunTimeError Fault(const std::string& what) { return RunTimeError(error_number::kDeviceFault, what); }
+constexpr std::chrono::milliseconds kCheckInterval{10};
+// How long an ended command's group has to go after SIGTERM before SIGKILL.
+constexpr std::chrono::milliseconds kTerminateGrace{1000};
+// How much of a command's standard error is kept: the last of it.
+constexpr std::size_t kKeptStandardError = 4096;
 
 // Holds back the signals that end a run for its life, so that the run never
-// ends with the command left behind; Arrived tells the waits to give up.
+// ends with the command left behind; Arrived tells the wait to give up.
 class EndSignalsHeld {
  public:
   EndSignalsHeld() {
     sigemptyset(&set_);
-    for (const int signal : kEndSignals) sigaddset(&set_, signal);
+    for (const int signal : EndSignals()) sigaddset(&set_, signal);
     pthread_sigmask(SIG_BLOCK, &set_, &previous_);
   }
   ~EndSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -47,9 +54,9 @@ class EndSignalsHeld {
   bool Arrived() const {
     sigset_t pending;
     sigpending(&pending);
-    return std::any_of(std::begin(kEndSignals), std::end(kEndSignals), [&](int signal) {
-      return sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1;
-    });
+    for (const int signal : EndSignals())
+      if (sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1) return true;
+    return false;
   }
 
  private:
@@ -57,15 +64,16 @@ class EndSignalsHeld {
   sigset_t previous_;
 };
 
-// The command's input: both ends closed on exec; the write end non-blocking.
+// A pipe, both ends closed on exec, this program's end non-blocking.
 class Pipe {
  public:
-  Pipe() {
+  explicit Pipe(bool writeHere) {
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw Fault(std::string("cannot make a pipe: ") + std::strerror(errno));
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+      throw RunTimeError(error_number::kDeviceFault, std::string("cannot make a pipe: ") + std::strerror(errno));
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
-    ::fcntl(writeEnd_, F_SETFL, O_NONBLOCK);
+    ::fcntl(writeHere ? writeEnd_ : readEnd_, F_SETFL, O_NONBLOCK);
   }
   ~Pipe() {
     CloseWriteEnd();
@@ -81,9 +89,9 @@ class Pipe {
     writeEnd_ = -1;
   }
   // What the reader has left in the pipe.
-  int Unread() const {
+  std::size_t Unread() const {
     int bytes = 0;
-    return ::ioctl(readEnd_, FIONREAD, &bytes) == 0 ? bytes : 0;
+    return ::ioctl(readEnd_, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
   }
 
  private:
@@ -91,41 +99,33 @@ class Pipe {
   int writeEnd_ = -1;
 };
 
-// A started command, ended and reaped however the delivery is left.
+// A started command, the leader of a process group of its own; the group
+// is ended and the command reaped however the delivery is left.
 class Child {
  public:
-  Child(const std::vector<std::string>& words, int input) {
-    const int result = Spawn(words, input);
-    if (result != 0) throw Fault("cannot start printer command " + words[0] + ": " + std::strerror(result));
-  }
-  ~Child() { Terminate(); }
+  // `spawnError` is 0 when it started.
+  Child(const std::vector<std::string>& words, int input, int errors) : spawnError_(Spawn(words, input, errors)) {}
+  ~Child() { EndGroup(); }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
-  // Whether it has ended (and has been reaped), without waiting.
+  int SpawnError() const { return spawnError_; }
+
+  // Whether the command has ended (and has been reaped), without waiting.
   bool Ended() { return pid_ < 0 || Reaped(WNOHANG); }
-
-  // Waits until it ends; false when `deadline` passes or `giveUp` says so first.
-  bool EndsBy(Clock::time_point deadline, const std::function<bool()>& giveUp) {
-    while (!Ended()) {
-      if (Clock::now() >= deadline || (giveUp && giveUp())) return false;
-      std::this_thread::sleep_for(kEndCheckInterval);
-    }
-    return true;
-  }
-
   // The wait status once it has ended.
   int Status() const { return status_; }
 
  private:
-  // Reading from `input`, writing to /dev/null, with no signal blocked and
-  // SIGPIPE and SIGTERM at their defaults whatever this program does with them.
-  int Spawn(const std::vector<std::string>& words, int input) {
+  // Reading from `input`, writing to /dev/null and its errors to `errors`,
+  // with no signal blocked and SIGPIPE and SIGTERM at their defaults
+  // whatever this program does with them.
+  int Spawn(const std::vector<std::string>& words, int input, int errors) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none, defaults;
@@ -135,14 +135,16 @@ class Child {
     sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     std::vector<char*> argv;
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    const int result = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+    pid_t pid = -1;
+    const int result = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (result != 0) pid_ = -1;
+    if (result == 0) pid_ = group_ = pid;
     return result;
   }
 
@@ -156,17 +158,39 @@ class Child {
     }
   }
 
-  void Terminate() {
-    if (pid_ < 0) return;
-    ::kill(pid_, SIGTERM);
-    if (EndsBy(Clock::now() + kTerminateGrace, {})) return;
-    ::kill(pid_, SIGKILL);
-    Reaped(0);
+  bool GroupGone() const { return ::kill(-group_, 0) != 0 && errno == ESRCH; }
+
+  // TERM to the whole group, KILL to what is left after the grace; the
+  // command itself is reaped here, the rest by whoever inherits them.
+  void EndGroup() {
+    if (group_ < 0 || (Ended() && GroupGone())) return;
+    ::kill(-group_, SIGTERM);
+    const auto deadline = Clock::now() + kTerminateGrace;
+    while (!(Ended() && GroupGone()) && Clock::now() < deadline) std::this_thread::sleep_for(kCheckInterval);
+    if (!GroupGone()) ::kill(-group_, SIGKILL);
+    if (pid_ >= 0) Reaped(0);
   }
 
   pid_t pid_ = -1;
+  pid_t group_ = -1;
   int status_ = 0;
+  int spawnError_;
 };
+
+// Keeps the last kKeptStandardError bytes of what arrives on `fd`.
+void TakeStandardError(int fd, std::string& kept) {
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return;  // nothing more for now
+    }
+    kept.append(buffer, static_cast<std::size_t>(got));
+    if (kept.size() > kKeptStandardError) kept.erase(0, kept.size() - kKeptStandardError);
+  }
+}
+
+std::string Bytes(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 }  // namespace
 
@@ -181,26 +205,54 @@ std::vector<std::string> CommandWords(std::string_view command) {
   return words;
 }
 
-void RunPrintCommand(const std::vector<std::string>& words, std::string_view job, std::chrono::milliseconds timeout) {
-  if (words.empty()) throw Fault("the printer command is empty");
-  const std::string& name = words[0];
+PrintCommandOutcome RunPrintCommand(const std::vector<std::string>& words, std::string_view job,
+                                    std::chrono::milliseconds timeout) {
+  PrintCommandOutcome outcome;
+  const auto fault = [&](std::string reason) {
+    outcome.errorNumber = error_number::kDeviceFault;
+    outcome.reason = std::move(reason);
+    return outcome;
+  };
+  if (words.empty()) return fault("the printer command is empty");
   const EndSignalsHeld endSignals;
-  Pipe input;
-  // The read end stays open here too, so that what the command leaves
-  // unread is still in the pipe to count once it has ended.
-  Child command(words, input.ReadEnd());
-  const auto giveUp = [&] { return endSignals.Arrived(); };
-  const WriteOutcome written =
-      WriteWithin(input.WriteEnd(), job, timeout, [&] { return command.Ended() || giveUp(); });
-  input.CloseWriteEnd();
-  if (written.error != 0) throw Fault("cannot write to printer command " + name + ": " + std::strerror(written.error));
-  const bool ended = !written.timedOut && command.EndsBy(Clock::now() + timeout, giveUp);
-  if (giveUp()) throw Fault("printing was interrupted");
-  if (!ended) throw RunTimeError(error_number::kDeviceTimeout, "printer command " + name + " did not take the job and end in time");
+  // The read end of the input stays open here too, so that what the command
+  // leaves unread is still in the pipe to count.
+  Pipe input(true), errors(false);
+  Child command(words, input.ReadEnd(), errors.WriteEnd());
+  errors.CloseWriteEnd();
+  if (command.SpawnError() != 0) return fault(std::string("could not start: ") + std::strerror(command.SpawnError()));
+
+  // Progress is the command reading more of the job, or ending.
+  std::size_t written = 0, read = 0;
+  auto deadline = Clock::now() + timeout;
+  while (!command.Ended()) {
+    if (input.WriteEnd() >= 0 && written < job.size()) {
+      const ssize_t n = ::write(input.WriteEnd(), job.data() + written, job.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) input.CloseWriteEnd();  // it closed its input
+    }
+    if (written == job.size()) input.CloseWriteEnd();
+    TakeStandardError(errors.ReadEnd(), outcome.standardError);
+    const std::size_t readNow = written - std::min(written, input.Unread());
+    if (readNow > read) deadline = Clock::now() + timeout;
+    read = readNow;
+    if (endSignals.Arrived()) return fault("printing was interrupted");
+    if (Clock::now() > deadline) {
+      outcome.errorNumber = error_number::kDeviceTimeout;
+      outcome.reason = "read " + Bytes(read) + " of " + Bytes(job.size()) + ", then nothing for " +
+                       std::to_string(timeout.count()) + " ms";
+      return outcome;
+    }
+    pollfd waits[2] = {{errors.ReadEnd(), POLLIN, 0}, {input.WriteEnd(), POLLOUT, 0}};
+    ::poll(waits, input.WriteEnd() >= 0 && written < job.size() ? 2 : 1, static_cast<int>(kCheckInterval.count()));
+  }
+  TakeStandardError(errors.ReadEnd(), outcome.standardError);
   const int status = command.Status();
-  if (WIFSIGNALED(status)) throw Fault("printer command " + name + " ended by signal " + std::to_string(WTERMSIG(status)));
-  if (WEXITSTATUS(status) != 0) throw Fault("printer command " + name + " ended with status " + std::to_string(WEXITSTATUS(status)));
-  if (written.written < job.size() || input.Unread() > 0) throw Fault("printer command " + name + " ended without reading the whole job");
+  if (WIFSIGNALED(status)) return fault("ended by signal " + std::to_string(WTERMSIG(status)));
+  if (WEXITSTATUS(status) != 0) return fault("ended with status " + std::to_string(WEXITSTATUS(status)));
+  const std::size_t taken = written - std::min(written, input.Unread());
+  if (taken < job.size()) return fault("read " + Bytes(taken) + " of " + Bytes(job.size()));
+  return outcome;
 }
 
 }  // namespace kesp

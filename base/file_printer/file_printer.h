@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "base/file_printer/printer_file.h"
+#include "base/owed_report.h"
 #include "base/printer.h"
 
 namespace kesp {
 
-// How long a printer may take to take output (a FIFO to get a reader, a
-// command to take its job and end) before the user is told that it does not answer.
+// How long a printer may go without taking output (a FIFO to get a reader
+// or to read, a command to read its job and end) before the user is told
+// that it does not answer.
 inline constexpr std::chrono::milliseconds kPrinterTimeout{5000};
 
 // Where printing goes when no printer is named: a file of the current directory.
@@ -20,34 +22,41 @@ inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
 class FilePrinter final : public Printer {
  public:
   // Nothing is opened before the first print operation; `timeout` bounds the
-  // wait for a FIFO's reader and for a device or FIFO to take a line.
+  // wait for a FIFO's reader and for a device or FIFO to take output.
   FilePrinter(std::string path, PrinterPath kind, std::chrono::milliseconds timeout);
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
+  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
   // Nothing is sent: a file has no width to set, and lines go out as they
   // are, never wrapped.
   void SetWidth(int) override {}
   void PrintLine(std::string_view text) override;
+  // A FIFO's job is printed once its reader has read all of it.
   void FormFeed() override;
   void EndJob() override;
   PrinterEndReport FinishRun() override;
+  const OwedReport* Owed() const override { return &owed_; }
 
  private:
   void Send(const std::string& operation);
-  void Flush();
+  void Deliver();
+  void AwaitReader();
+  [[noreturn]] void ReaderLeft();
   void Close();
 
   std::string path_;
   PrinterPath kind_;
   std::chrono::milliseconds timeout_;
   int fd_ = -1;
-  bool isDevice_ = false;
-  // The operation that failed part-way, and what of it is still owed: its
-  // retry sends only the rest, so no line is printed twice or left half.
+  OpenedPrinterFile::Kind opened_ = OpenedPrinterFile::Kind::File;
+  OwedReport owed_;
+  // The operation that failed, which its retry must not hand over again,
+  // and how much of what is held a write cut short has written: the retry
+  // sends only the rest, so no line is printed twice or left half.
   std::string interrupted_;
-  std::string unsent_;
+  std::size_t written_ = 0;
 };
 
 }  // namespace kesp

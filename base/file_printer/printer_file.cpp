@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -20,13 +21,21 @@ RunTimeError CannotOpen(const std::string& path, const std::string& why) {
   return RunTimeError(error_number::kDeviceFault, "cannot open printer " + path + ": " + why);
 }
 
-// A FIFO opens for writing only while it has a reader: asked again until one comes.
-int OpenFifo(const std::string& path, std::chrono::milliseconds timeout) {
+// A FIFO opens for writing only while it has a reader (without one the open
+// fails with ENXIO, which a device without its hardware gives as well).
+bool IsFifo(const std::string& path) {
+  struct stat found {};
+  return ::stat(path.c_str(), &found) == 0 && S_ISFIFO(found.st_mode);
+}
+
+// The named path opened, asked again until a FIFO has a reader.
+int OpenNamed(const std::string& path, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(path.c_str(), kAppend | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd >= 0) return fd;
-    if (errno != ENXIO && errno != EINTR) throw CannotOpen(path, std::strerror(errno));
+    if (errno == EINTR) continue;
+    if (errno != ENXIO || !IsFifo(path)) throw CannotOpen(path, std::strerror(errno));
     if (std::chrono::steady_clock::now() >= deadline) {
       throw RunTimeError(error_number::kDeviceTimeout, "printer FIFO " + path + " has no reader");
     }
@@ -40,18 +49,21 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
   if (kind == PrinterPath::Default) {
     const RegularFile file = OpenRegularFile(path.c_str(), kAppend);
     if (file.fd < 0) throw CannotOpen(path, FailureText(file));
-    return {file.fd, false};
+    return {file.fd, OpenedPrinterFile::Kind::File};
   }
-  struct stat found {};
-  const bool exists = ::stat(path.c_str(), &found) == 0;
-  if (exists && S_ISFIFO(found.st_mode)) return {OpenFifo(path, timeout), false};
-  // A directory or socket takes no lines, and a block device is a disk.
-  if (exists && !S_ISREG(found.st_mode) && !S_ISCHR(found.st_mode)) {
-    throw CannotOpen(path, "not a file, character device or FIFO");
+  const int fd = OpenNamed(path, timeout);
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw CannotOpen(path, std::strerror(error));
   }
-  const int fd = ::open(path.c_str(), kAppend | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) throw CannotOpen(path, std::strerror(errno));
-  return {fd, exists && S_ISCHR(found.st_mode)};
+  if (S_ISREG(opened.st_mode)) return {fd, OpenedPrinterFile::Kind::File};
+  if (S_ISFIFO(opened.st_mode)) return {fd, OpenedPrinterFile::Kind::Fifo};
+  if (S_ISCHR(opened.st_mode)) return {fd, OpenedPrinterFile::Kind::Device};
+  // A socket takes no lines, and a block device is a disk.
+  ::close(fd);
+  throw CannotOpen(path, "not a file, character device or FIFO");
 }
 
 }  // namespace kesp

@@ -11,14 +11,16 @@ enum class PrinterPath {
 };
 
 struct OpenedPrinterFile {
-  int fd = -1;            // open for non-blocking appends
-  bool isDevice = false;  // a character device, such as a printer port
+  enum class Kind { File, Device, Fifo };
+  int fd = -1;  // open for non-blocking appends
+  Kind kind = Kind::File;
 };
 
-// Opens `path`, making a missing file. A FIFO waits up to `timeout` for a
-// reader, then fails with a device timeout (24); anything else that keeps it
-// from opening (a directory, permission, a missing folder, a port with no
-// printer) is a device fault (25) for the user to put right and retry.
+// Opens `path`, making a missing file, and checks what it opened on the
+// descriptor. A FIFO waits up to `timeout` for a reader, then fails with a
+// device timeout (24); anything else that keeps it from opening (a
+// directory, permission, a missing folder, a port with no printer) is a
+// device fault (25) for the user to put right and retry.
 OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std::chrono::milliseconds timeout);
 
 }  // namespace kesp

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "base/posix_files/regular_file.h"
 #include "base/run_time_error.h"
@@ -13,41 +13,50 @@
 namespace kesp {
 namespace {
 
-// Appends `bytes` to UNPRINTED.TXT; returns why it could not, or nothing.
-std::string Keep(const std::string& bytes) {
+std::string Lines(std::size_t count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }
+
+}  // namespace
+
+int KeepUnprinted(std::string_view bytes) noexcept {
   const RegularFile file = OpenRegularFile(kUnprintedFileName, O_WRONLY | O_APPEND | O_CREAT);
-  if (file.fd < 0) return FailureText(file);
-  std::string why;
-  for (std::size_t done = 0; done < bytes.size() && why.empty();) {
+  if (file.fd < 0) return file.error != 0 ? file.error : EEXIST;  // EEXIST: something else of that name
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
     const ssize_t written = ::write(file.fd, bytes.data() + done, bytes.size() - done);
     if (written >= 0) {
       done += static_cast<std::size_t>(written);
     } else if (errno != EINTR) {
-      why = std::strerror(errno);
+      error = errno;
     }
   }
   ::close(file.fd);
-  return why;
+  return error;
 }
 
-std::string Lines(const std::string& bytes) {
-  const auto count = std::count(bytes.begin(), bytes.end(), '\n');
-  return count == 1 ? "1 line" : std::to_string(count) + " lines";
-}
-
-}  // namespace
-
-PrinterEndReport LastDelivery(const std::function<void()>& deliver, const std::string& held) {
-  if (held.empty()) return {};
-  try {
-    deliver();
-    return {};
-  } catch (const RunTimeError& failure) {
-    const std::string what = "the printer did not take the last " + Lines(held) + " (" + failure.what() + ")";
-    const std::string why = Keep(held);
-    if (why.empty()) return {{what + "; they are kept in " + kUnprintedFileName}, true};
-    return {{what + "; they could not be kept in " + kUnprintedFileName + " either (" + why + ")"}, true};
+PrinterEndReport LastDelivery(const std::function<void()>& deliver, OwedReport& owed) {
+  if (owed.Owed().empty()) return {};
+  std::string why = "the run ended before they were printed";
+  if (!owed.Held().empty()) {
+    try {
+      deliver();
+    } catch (const RunTimeError& failure) {
+      why = failure.what();
+    }
   }
+  if (owed.Owed().empty()) return {};
+  const std::string what = "the printer did not take the last " + Lines(owed.OwedLines()) + " (" + why + ")";
+  PrinterEndReport report;
+  report.failed = true;
+  if (const int error = KeepUnprinted(owed.Owed()); error == 0) {
+    report.notices.push_back(what + "; they are kept in " + kUnprintedFileName);
+  } else {
+    const std::string reason = error == EEXIST ? "not a regular file" : std::strerror(error);
+    report.notices.push_back(what + "; they could not be kept in " + kUnprintedFileName + " (" + reason +
+                             "), so here they are:");
+    report.unkeptLines = std::string(owed.Owed());
+  }
+  owed.Forget();
+  return report;
 }
 
 }  // namespace kesp

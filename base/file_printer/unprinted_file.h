@@ -1,19 +1,25 @@
 #pragma once
-// The end of the run for a printer that still holds lines: one more
-// delivery, and where that fails, the lines kept in UNPRINTED.TXT.
+// The end of the run for a printer that still owes lines: one more delivery
+// of what it holds, and what is owed after that kept in UNPRINTED.TXT.
 #include <functional>
-#include <string>
+#include <string_view>
 
+#include "base/owed_report.h"
 #include "base/printer.h"
 
 namespace kesp {
 
 inline constexpr const char* kUnprintedFileName = "UNPRINTED.TXT";
 
-// Runs `deliver` once for the bytes `held`. When it fails, what `held` still
-// holds then is appended to UNPRINTED.TXT of the current directory (a
-// regular file only, never through a link), and the report says so and
-// marks the run failed.
-PrinterEndReport LastDelivery(const std::function<void()>& deliver, const std::string& held);
+// Runs `deliver` once when the printer holds lines. What is owed then is
+// appended to UNPRINTED.TXT of the current directory (a regular file only,
+// never through a link) and forgotten; the report says how many lines and
+// why, and marks the run failed. Where the file cannot take them, the lines
+// themselves go to standard error.
+PrinterEndReport LastDelivery(const std::function<void()>& deliver, OwedReport& owed);
+
+// Appends `bytes` to UNPRINTED.TXT with async-signal-safe calls only; the
+// errno of the failure, or 0.
+int KeepUnprinted(std::string_view bytes) noexcept;
 
 }  // namespace kesp

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_printer/unprinted_file.h"
+#include "base/line_bytes.h"
 #include "base/pdf_printer/any_case.h"
 #include "base/pdf_printer/file_replacement.h"
 #include "base/pdf_printer/pdf_document.h"
@@ -15,25 +17,27 @@ namespace {
 
 class PagePrinter final : public Printer {
  public:
-  PagePrinter(std::string path, const Paper& paper, std::string title, std::string notice)
-      : path_(std::move(path)), paper_(paper), title_(std::move(title)), notice_(std::move(notice)) {}
+  PagePrinter(std::string path, const Paper& paper, std::string title)
+      : path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
 
-  ~PagePrinter() override { SaveLastPage(); }
+  ~PagePrinter() override {
+    try {
+      SaveLastPage();
+    } catch (const RunTimeError&) {
+      // the document keeps the pages it had
+    }
+  }
 
   // Lines printed since the last page ended are not lost at the end of the
-  // run: they make a last page. Nobody is left to press Return, so a failed
-  // write is reported after the run; the document keeps its earlier pages.
-  PrinterEndReport FinishRun() override {
-    PrinterEndReport report;
-    if (!notice_.empty()) report.notices.push_back(notice_);
-    if (!SaveLastPage()) {
-      report.notices.push_back("the last page could not be written to " + path_);
-      report.failed = true;
-    }
-    return report;
-  }
+  // run: they make a last page. Nobody is left to press Return, so what a
+  // failed write leaves owed is kept in UNPRINTED.TXT; the document keeps
+  // its earlier pages.
+  PrinterEndReport FinishRun() override { return LastDelivery([this] { SaveLastPage(); }, owed_); }
+  const OwedReport* Owed() const override { return &owed_; }
   PagePrinter(const PagePrinter&) = delete;
   PagePrinter& operator=(const PagePrinter&) = delete;
+
+  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
 
   // The page always has 132 columns; a wider line runs on into the margin.
   void SetWidth(int columns) override {
@@ -42,6 +46,7 @@ class PagePrinter final : public Printer {
 
   void PrintLine(std::string_view text) override {
     Perform({Kind::Line, std::string(text), 0}, [&] {
+      owed_.Hand(LineBytes(text));
       page_.emplace_back(text);
       afterFullPage_ = page_.size() == kLinesPerPage;
       if (afterFullPage_) EndPage();
@@ -52,6 +57,7 @@ class PagePrinter final : public Printer {
   // the paper where it would take it, and makes no empty page.
   void FormFeed() override {
     Perform({Kind::FormFeed, {}, 0}, [&] {
+      owed_.Hand(kFormFeedLine);
       if (!afterFullPage_) EndPage();
       afterFullPage_ = false;
     });
@@ -91,26 +97,22 @@ class PagePrinter final : public Printer {
     unsaved_ = true;
   }
 
+  // The document rewritten: the lines of every page ended so far are taken.
   void Save() {
     ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
     unsaved_ = false;
+    if (page_.empty()) owed_.TakeHanded();
   }
 
-  bool SaveLastPage() noexcept {
+  void SaveLastPage() {
     if (!page_.empty()) EndPage();
-    if (!unsaved_) return true;
-    try {
-      Save();
-      return true;
-    } catch (const RunTimeError&) {
-      return false;
-    }
+    if (unsaved_) Save();
   }
 
   std::string path_;
   const Paper& paper_;
   std::string title_;
-  std::string notice_;  // for standard error after the run
+  OwedReport owed_;
   std::vector<PrintedPage> pages_;
   PrintedPage page_;
   bool afterFullPage_ = false;
@@ -132,14 +134,6 @@ const char* Setting(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// The line for standard error after the run when KESP_PAPER names no paper.
-std::string UnknownPaperNotice(std::string_view setting) {
-  std::string names;
-  for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
-  return "KESP_PAPER=" + std::string(setting) + " is not one of the papers (" + names + "); the PDF printout used " +
-         std::string(DefaultPaper().name);
-}
-
 }  // namespace
 
 bool IsPdfPath(std::string_view path) {
@@ -148,17 +142,22 @@ bool IsPdfPath(std::string_view path) {
   return SameInAnyCase(path.substr(path.size() - kExtension.size()), kExtension);
 }
 
-std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title, std::string notice) {
-  return std::make_unique<PagePrinter>(std::move(path), paper, std::move(title), std::move(notice));
+std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title) {
+  return std::make_unique<PagePrinter>(std::move(path), paper, std::move(title));
+}
+
+std::string PaperSettingFault() {
+  const std::string_view setting = Setting("KESP_PAPER");
+  if (setting.empty() || PaperNamed(setting) != nullptr) return {};
+  std::string names;
+  for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
+  return "KESP_PAPER=" + std::string(setting) + " is not one of the papers (" + names + ")";
 }
 
 std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path) {
-  const std::string_view setting = Setting("KESP_PAPER");
-  const Paper* paper = PaperNamed(setting);
-  const bool unknown = paper == nullptr && !setting.empty();
+  const Paper* paper = PaperNamed(Setting("KESP_PAPER"));
   return PdfPrinter(std::move(path), paper != nullptr ? *paper : DefaultPaper(),
-                    "Tallyframe demonstration package: printout of " + Today(),
-                    unknown ? UnknownPaperNotice(setting) : std::string());
+                    "Tallyframe demonstration package: printout of " + Today());
 }
 
 }  // namespace kesp::pdf

@@ -15,12 +15,13 @@ namespace kesp::pdf {
 // Whether a KESP_PRINTER path names a PDF document: it ends in ".pdf", in any case.
 bool IsPdfPath(std::string_view path);
 
-// `notice` is the line the printer leaves for standard error after the run.
-std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title, std::string notice = {});
+std::unique_ptr<Printer> PdfPrinter(std::string path, const Paper& paper, std::string title);
 
-// The printer for `path` on the paper KESP_PAPER names, the document titled
-// with the package and today's date. A KESP_PAPER value that is no paper
-// gives the default paper, and the printer's end-of-run report names it.
+// Why KESP_PAPER cannot work (it names no paper), or empty.
+std::string PaperSettingFault();
+
+// The printer for `path` on the paper KESP_PAPER names (the default paper
+// when it is unset), the document titled with the package and today's date.
 std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path);
 
 }  // namespace kesp::pdf

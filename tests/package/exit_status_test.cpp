@@ -27,6 +27,7 @@ struct EndingCase {
   std::string name;
   std::string program;
   void (*prepare)();
+  std::string before;  // shell commands run in the folder before the program
   std::string shown;  // what the screen shows before the key
   std::vector<std::string> keys;
   int status;
@@ -40,7 +41,7 @@ TEST_P(ExitStatusTest, TellsHowTheRunEnded) {
   const EndingCase& c = GetParam();
   TempDir dir;
   c.prepare();
-  TmuxSession tmux(InDirectory(dir, "exec '" + BuildExecutable(c.program) + "'"));
+  TmuxSession tmux(InDirectory(dir, c.before + "exec '" + BuildExecutable(c.program) + "'"));
   ASSERT_TRUE(Shows(tmux.WaitFor(c.shown), c.shown));
   tmux.SendKeys(c.keys);
   EXPECT_EQ(tmux.WaitForExit(), c.status);
@@ -49,12 +50,42 @@ TEST_P(ExitStatusTest, TellsHowTheRunEnded) {
 INSTANTIATE_TEST_SUITE_P(
     EachWayToEnd, ExitStatusTest,
     ::testing::Values(
-        EndingCase{"NormalEnd", "kesptext", WriteShippedControlFile, "COLOR OR EGA", {"Escape"}, 0},
+        EndingCase{"NormalEnd", "kesptext", WriteShippedControlFile, "", "COLOR OR EGA", {"Escape"}, 0},
         EndingCase{"TheErrorHandlersFinalLine", "kespmenu",
-                   [] { std::filesystem::create_directory(kControlFileName); },
+                   [] { std::filesystem::create_directory(kControlFileName); }, "",
                    "Print This Screen, and Press <RETURN> to Exit", {"Enter"}, 1},
-        EndingCase{"CtrlC", "kespmenu", WriteShippedControlFile, "X=Exit", {"C-c"}, 128 + 2}),
+        EndingCase{"CtrlC", "kespmenu", WriteShippedControlFile, "", "X=Exit", {"C-c"}, 128 + 2},
+        // The shell ends at once when Esc answers its retry prompt: here for
+        // "Disk Not Ready", the working folder having gone.
+        EndingCase{"EscAtTheShellsRetryPrompt", "kespmenu", [] {}, "mkdir gone && cd gone && rmdir \"$PWD\" && ",
+                   "Press <RETURN> To Retry, <ESC> To Exit", {"Escape"}, 1}),
     [](const ::testing::TestParamInfo<EndingCase>& instance) { return instance.param.name; });
+
+// A printer setting that cannot work is refused with one line before the
+// screen starts, as a bad option is.
+TEST(ExitStatus, APrinterSettingThatCannotWorkIsRefusedWithTwo) {
+  TempDir dir;
+  WriteFile("not-executable", "");
+  const struct {
+    const char* settings;
+    const char* line;
+  } cases[] = {
+      {"KESP_PRINTER='|no-such-printer -o cpi=17'",
+       "kespmenu: KESP_PRINTER=\"|no-such-printer -o cpi=17\": no-such-printer is no executable file on PATH\n"},
+      {"KESP_PRINTER='|./not-executable'",
+       "kespmenu: KESP_PRINTER=\"|./not-executable\": ./not-executable is not an executable file\n"},
+      {"KESP_PRINTER='| '", "kespmenu: KESP_PRINTER=\"| \" names no command\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    const std::string command = std::string(c.settings) + " exec '" + BuildExecutable("kespmenu") + "' 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(ReadFile("stderr.txt"), c.line);
+    EXPECT_FALSE(std::filesystem::exists("TOLBCNTL.FIL"));  // refused before anything else
+  }
+}
 
 TEST(ExitStatus, WithoutATerminalTheProgramSaysSoAndEndsWithTwo) {
   TempDir dir;
@@ -91,7 +122,8 @@ TEST(ExitStatus, AReportThatCouldNotBePrintedByTheEndIsKeptAndTheRunEndsWithOne)
   ASSERT_TRUE(WaitFor([] { return ReadFile("status").ends_with('\n'); }));
   EXPECT_EQ(ReadFile("status"), "1\n");
   const std::string stderrText = ReadFile("stderr.txt");
-  EXPECT_EQ(stderrText.rfind("kespmenu: the printer did not take the last 50 lines", 0), 0u) << stderrText;
+  EXPECT_EQ(stderrText.rfind("kespmenu: printer command false: ended with status 1\n", 0), 0u) << stderrText;
+  EXPECT_NE(stderrText.find("\nkespmenu: the printer did not take the last 50 lines"), std::string::npos) << stderrText;
   EXPECT_NE(stderrText.find("they are kept in UNPRINTED.TXT\n"), std::string::npos) << stderrText;
   const std::string unprinted = ReadFile("UNPRINTED.TXT");
   EXPECT_TRUE(unprinted.ends_with("\f\r\n"));

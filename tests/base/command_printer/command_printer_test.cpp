@@ -262,16 +262,17 @@ TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprinted
     std::string command;
     std::function<void()> before;
     bool failed;
-    std::string notice;  // a part of the notice
+    std::string notice;  // a part of the last notice
     std::string unprinted;
+    std::string unkept;  // the lines for standard error
   } cases[] = {
-      {"a working command", "tee -a printed.txt", [] {}, false, "", ""},
+      {"a working command", "tee -a printed.txt", [] {}, false, "", "", ""},
       {"a failing command", "false", [] { WriteFile("UNPRINTED.TXT", "EARLIER\r\n"); }, true,
        "the printer did not take the last 2 lines (printer command false ended with status 1 (25)); they are kept in "
        "UNPRINTED.TXT",
-       "EARLIER\r\nCUT\r\nOFF\r\n"},
+       "EARLIER\r\nCUT\r\nOFF\r\n", ""},
       {"UNPRINTED.TXT a dangling link", "false", [] { std::filesystem::create_symlink("elsewhere.txt", "UNPRINTED.TXT"); },
-       true, "could not be kept in UNPRINTED.TXT either (not a regular file)", ""},
+       true, "could not be kept in UNPRINTED.TXT (not a regular file), so here they are:", "", "CUT\r\nOFF\r\n"},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,9 +286,12 @@ TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprinted
       EXPECT_TRUE(report.notices.empty());
       EXPECT_EQ(ReadFile("printed.txt"), "CUT\r\nOFF\r\n");
     } else {
-      ASSERT_EQ(report.notices.size(), 1u);
-      EXPECT_NE(report.notices[0].find(c.notice), std::string::npos) << report.notices[0];
+      // Why the command failed, then what became of the lines.
+      ASSERT_EQ(report.notices.size(), 2u);
+      EXPECT_EQ(report.notices[0], "printer command false: ended with status 1");
+      EXPECT_NE(report.notices[1].find(c.notice), std::string::npos) << report.notices[1];
     }
+    EXPECT_EQ(report.unkeptLines, c.unkept);
     EXPECT_EQ(std::filesystem::is_regular_file("UNPRINTED.TXT") ? ReadFile("UNPRINTED.TXT") : "", c.unprinted);
     EXPECT_FALSE(std::filesystem::exists("elsewhere.txt"));
     std::filesystem::remove("UNPRINTED.TXT");

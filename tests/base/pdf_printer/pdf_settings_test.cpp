@@ -43,30 +43,26 @@ TEST_F(PdfSettingsTest, KespPrinterEndingInPdfPrintsOnThePaperKespPaperNamesInAn
   EXPECT_EQ(PdfInfo("printout.PDF", "Page size"), "1071 x 792 pts");
 }
 
-TEST_F(PdfSettingsTest, OnlyAnUnknownPaperForAPdfDocumentGetsTheNotice) {
-  struct NoticeCase {
+TEST_F(PdfSettingsTest, OnlyAnUnknownPaperForAPdfDocumentIsRefused) {
+  struct RefusalCase {
     const char* printer;
     const char* paper;
-    const char* notice;
+    const char* refusal;
   };
-  const NoticeCase cases[] = {
-      {"printout.pdf", "a3",
-       "KESP_PAPER=a3 is not one of the papers (greenbar, fanfold, a4, letter); the PDF printout used greenbar"},
+  const RefusalCase cases[] = {
+      {"printout.pdf", "a3", "KESP_PAPER=a3 is not one of the papers (greenbar, fanfold, a4, letter)"},
       {"printout.pdf", "A4", ""},
       {"printout.pdf", "", ""},
       {"printout.pdf", nullptr, ""},
       {"printout.txt", "a3", ""},
-      {"|lp x.pdf", "a3", ""},
+      {"|true x.pdf", "a3", ""},
       {nullptr, "a3", ""},
   };
-  for (const NoticeCase& test : cases) {
+  for (const RefusalCase& test : cases) {
     Set("KESP_PRINTER", test.printer);
     Set("KESP_PAPER", test.paper);
-    const std::vector<std::string> notices = ConfiguredPrinter()->FinishRun().notices;
-    const std::vector<std::string> expected =
-        *test.notice == '\0' ? std::vector<std::string>{} : std::vector<std::string>{test.notice};
-    EXPECT_EQ(notices, expected) << (test.printer ? test.printer : "unset") << ", "
-                                 << (test.paper ? test.paper : "unset");
+    EXPECT_EQ(PrinterSettingFault(), test.refusal) << (test.printer ? test.printer : "unset") << ", "
+                                                   << (test.paper ? test.paper : "unset");
   }
 }
 
