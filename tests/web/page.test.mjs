@@ -36,6 +36,23 @@ test('the picture fills the window as far as it fits, keeping its proportions', 
   }
 });
 
+test('the page runs under a strict content security policy: its own scripts and styles only', async () => {
+  const page = await shared.context.newPage();
+  const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'";
+  await page.route(/\/(\?.*)?$/, async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
+  });
+  await page.addInitScript(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  await page.goto(`${shared.url}?memfs`);
+  await page.waitForFunction(showsText, TITLE_SCREEN);
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  await page.close();
+});
+
 test('the end of the run shows the end page, and Start again starts the run anew', async () => {
   const page = await openPage(shared.context, shared.url, '?memfs');
   await page.waitForFunction(showsText, TITLE_SCREEN);
