@@ -23,9 +23,17 @@ test('?mono shows the monochrome display: the highlight reversed, text grey on b
 
 test('the picture fills the window as far as it fits, keeping its proportions', async () => {
   const page = await openPage(shared.context, shared.url, '?memfs');
+  // An observer of the stage made after the page's own is told of a new size
+  // after it: once it has been, the page has fitted the picture to that size.
+  await page.evaluate(() => {
+    window.stageSizes = 0;
+    new ResizeObserver(() => window.stageSizes++).observe(document.getElementById('stage'));
+  });
+  await page.waitForFunction(() => window.stageSizes > 0);
   for (const viewport of [{ width: 640, height: 480 }, { width: 1600, height: 1200 }, { width: 1900, height: 500 }]) {
+    const sizes = await page.evaluate(() => window.stageSizes);
     await page.setViewportSize(viewport);
-    await page.waitForTimeout(50);
+    await page.waitForFunction((before) => window.stageSizes > before, sizes);
     const { frame, stage, cell } = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return { frame: box('frame'), stage: box('stage'), cell: document.querySelector('.row > span').getBoundingClientRect().toJSON() };
