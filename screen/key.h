@@ -54,9 +54,6 @@ inline constexpr Key ShiftTab = Key::Extended(kShiftTab);
 constexpr Key F(int n) { return Key::Extended(static_cast<std::uint8_t>(n <= 10 ? kF1 + n - 1 : kF11 + n - 11)); }
 }  // namespace keys
 
-// The PC scan code of a letter's key, as Alt+letter reports it; 0 for a non-letter.
-std::uint8_t AltScanCode(char letter);
-
 // "Up", "Alt+H", "'x'", ... for test messages.
 std::string Describe(Key key);
 

@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "screen/console.h"
-#include "screen/cp437.h"
 
 // The page's side: Module.page, the object the page hands to the module.
-// Keys travel as pairs of bytes, the character and the scan code.
-
-// The Unicode glyph of each of the 256 characters, told once.
-EM_JS(void, kesp_page_glyphs, (const char32_t* glyphs), {
-  Module.page.setGlyphs(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));
-});
+// Keys travel as pairs of bytes, the character and the scan code. The glyphs,
+// colours and key table are the page's own, written by the build from the
+// same C++ tables (web/page_rules.cpp).
 
 EM_JS(void, kesp_page_present,
       (const std::uint16_t* cells, int count, int cursorRow, int cursorColumn, int cursorShown, int border), {
@@ -39,11 +35,7 @@ namespace {
 
 class PageBackend final : public TerminalBackend {
  public:
-  explicit PageBackend(bool monochrome) : monochrome_(monochrome) {
-    std::array<char32_t, 256> glyphs{};
-    for (int ch = 0; ch < 256; ++ch) glyphs[ch] = Cp437ToUnicode(static_cast<std::uint8_t>(ch));
-    kesp_page_glyphs(glyphs.data());
-  }
+  explicit PageBackend(bool monochrome) : monochrome_(monochrome) {}
 
   bool Monochrome() const override { return monochrome_; }
 

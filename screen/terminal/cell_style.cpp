@@ -1,5 +1,7 @@
 #include "screen/terminal/cell_style.h"
 
+#include "screen/attribute_look.h"
+
 namespace kesp {
 
 int AnsiColour(int pcColour, Palette palette) {
@@ -11,23 +13,21 @@ int AnsiColour(int pcColour, Palette palette) {
 
 CellStyle StyleOf(std::uint8_t attribute, Palette palette) {
   CellStyle style;
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;
-  style.blink = (attribute & 0x80) != 0;
-  if (palette != Palette::kMonochrome) {
-    style.foreground = AnsiColour(foreground, palette);
-    style.background = AnsiColour(background, palette);
-    style.bold = (foreground & 8) && palette == Palette::kEightColours;
+  if (palette == Palette::kMonochrome) {
+    // The terminal's own colours, in the monochrome display's renditions.
+    const AttributeLook look = MonochromeLook(attribute);
+    style.bold = look.bold;
+    style.blink = look.blink;
+    style.reverse = look.reverse;
+    style.underline = look.underline;
+    style.invisible = look.invisible;
     return style;
   }
-  style.bold = (foreground & 8) != 0;
-  if ((attribute & 0x77) == 0) {
-    style.invisible = true;
-  } else if ((attribute & 0x77) == 0x70) {
-    style.reverse = true;
-  } else {
-    style.underline = (foreground & 7) == 1;
-  }
+  const AttributeLook look = ColourLook(attribute);
+  style.foreground = AnsiColour(look.foreground, palette);
+  style.background = AnsiColour(look.background, palette);
+  style.bold = (look.foreground & 8) && palette == Palette::kEightColours;
+  style.blink = look.blink;
   return style;
 }
 

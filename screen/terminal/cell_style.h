@@ -18,9 +18,8 @@ struct CellStyle {
   bool invisible = false;  // show a blank, as the monochrome display did
 };
 
-// The style of a cell: bits 0-3 foreground, 4-6 background, 7 blink. In
-// monochrome it is read as the monochrome display read it: 70h reverse,
-// foreground 1 underlined, bit 3 bold, and 00h, 08h, 80h, 88h invisible.
+// The style of a cell: the attribute's colour look in ANSI colours, or its
+// monochrome look (screen/attribute_look.h) in the terminal's own colours.
 CellStyle StyleOf(std::uint8_t attribute, Palette palette);
 
 // The ANSI colour of a PC colour 0-15 (PC 1 blue is ANSI 4, PC 4 red ANSI 1, ...).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/cp437.h"
+#include "screen/pc_keys.h"
 
 namespace kesp {
 namespace {
@@ -14,73 +15,34 @@ constexpr char kEscByte = '\x1b';
 // rather than waited for. It is long enough for a terminal's longest report.
 constexpr std::size_t kLongestSequence = 64;
 
-// The PC codes of a key alone and with Shift, Ctrl or Alt held, as the PC's
-// enhanced keyboard gives them; Shift with a cursor key is the plain key.
-struct PcKey {
-  std::uint8_t plain, shift, ctrl, alt;
-};
-constexpr PcKey kUp{keys::kUp, keys::kUp, 141, 152};
-constexpr PcKey kDown{keys::kDown, keys::kDown, 145, 160};
-constexpr PcKey kLeft{keys::kLeft, keys::kLeft, 115, 155};
-constexpr PcKey kRight{keys::kRight, keys::kRight, 116, 157};
-constexpr PcKey kHome{keys::kHome, keys::kHome, 119, 151};
-constexpr PcKey kEnd{keys::kEnd, keys::kEnd, 117, 159};
-constexpr PcKey kPgUp{keys::kPgUp, keys::kPgUp, 132, 153};
-constexpr PcKey kPgDn{keys::kPgDn, keys::kPgDn, 118, 161};
-constexpr PcKey kIns{keys::kIns, keys::kIns, 146, 162};
-constexpr PcKey kDel{keys::kDel, keys::kDel, 147, 163};
-constexpr PcKey kShiftTab{keys::kShiftTab, keys::kShiftTab, keys::kShiftTab, keys::kShiftTab};
-// F1-F10 with Shift are 84-93, with Ctrl 94-103, with Alt 104-113; F11 and
-// F12 with Shift are 135/136, with Ctrl 137/138, with Alt 139/140.
-constexpr PcKey F(int n) {
-  const auto code = [n](int low, int high) { return static_cast<std::uint8_t>(n <= 10 ? low + n : high + n); };
-  return {keys::F(n).scan, code(83, 124), code(93, 126), code(103, 128)};
-}
-
-enum class Modifier { kNone, kShift, kCtrl, kAlt };
-
-Key Extended(const PcKey& key, Modifier modifier) {
-  switch (modifier) {
-    case Modifier::kShift:
-      return Key::Extended(key.shift);
-    case Modifier::kCtrl:
-      return Key::Extended(key.ctrl);
-    case Modifier::kAlt:
-      return Key::Extended(key.alt);
-    case Modifier::kNone:
-      break;
-  }
-  return Key::Extended(key.plain);
-}
-
 // Every CSI (Esc [) and SS3 (Esc O) key sequence is normalised to a short
 // form: its final byte, preceded for the numbered forms (final ~, or rxvt's
 // $ ^ @) by the number, "[" plus the letter for the linux console's
 // Esc [ [ A, and the introducer plus the letter for rxvt's lower-case forms
 // (Esc [ a is Shift+Up, Esc O a Ctrl+Up). Modifiers come apart from the form.
+// A form names its key as the PC key table does (screen/pc_keys.h).
 struct Form {
+  constexpr Form(std::string_view formName, std::string_view keyName, unsigned impliedModifiers = 0)
+      : name(formName), codes(NamedKeyCodes(keyName)), implied(impliedModifiers) {}
   std::string_view name;
-  PcKey key;
-  Modifier implied = Modifier::kNone;
+  const KeyCodes& codes;
+  unsigned implied;  // the modifiers the form itself stands for: Esc [ Z is Shift+Tab
 };
 constexpr Form kForms[] = {
-    {"A", kUp}, {"B", kDown}, {"C", kRight}, {"D", kLeft}, {"H", kHome}, {"F", kEnd}, {"Z", kShiftTab},
-    {"P", F(1)}, {"Q", F(2)}, {"R", F(3)}, {"S", F(4)},
-    {"[a", kUp, Modifier::kShift}, {"[b", kDown, Modifier::kShift},  // rxvt
-    {"[c", kRight, Modifier::kShift}, {"[d", kLeft, Modifier::kShift},
-    {"Oa", kUp, Modifier::kCtrl}, {"Ob", kDown, Modifier::kCtrl},
-    {"Oc", kRight, Modifier::kCtrl}, {"Od", kLeft, Modifier::kCtrl},
-    {"1~", kHome}, {"2~", kIns}, {"3~", kDel}, {"4~", kEnd}, {"5~", kPgUp}, {"6~", kPgDn},
-    {"7~", kHome}, {"8~", kEnd},  // rxvt
-    {"11~", F(1)}, {"12~", F(2)}, {"13~", F(3)}, {"14~", F(4)}, {"15~", F(5)},
-    {"17~", F(6)}, {"18~", F(7)}, {"19~", F(8)}, {"20~", F(9)}, {"21~", F(10)},
-    {"23~", F(11)}, {"24~", F(12)},
-    {"[A", F(1)}, {"[B", F(2)}, {"[C", F(3)}, {"[D", F(4)}, {"[E", F(5)},  // linux console
+    {"A", "ArrowUp"}, {"B", "ArrowDown"}, {"C", "ArrowRight"}, {"D", "ArrowLeft"},
+    {"H", "Home"}, {"F", "End"}, {"Z", "Tab", kShift},
+    {"P", "F1"}, {"Q", "F2"}, {"R", "F3"}, {"S", "F4"},
+    {"[a", "ArrowUp", kShift}, {"[b", "ArrowDown", kShift},  // rxvt
+    {"[c", "ArrowRight", kShift}, {"[d", "ArrowLeft", kShift},
+    {"Oa", "ArrowUp", kCtrl}, {"Ob", "ArrowDown", kCtrl},
+    {"Oc", "ArrowRight", kCtrl}, {"Od", "ArrowLeft", kCtrl},
+    {"1~", "Home"}, {"2~", "Insert"}, {"3~", "Delete"}, {"4~", "End"}, {"5~", "PageUp"}, {"6~", "PageDown"},
+    {"7~", "Home"}, {"8~", "End"},  // rxvt
+    {"11~", "F1"}, {"12~", "F2"}, {"13~", "F3"}, {"14~", "F4"}, {"15~", "F5"},
+    {"17~", "F6"}, {"18~", "F7"}, {"19~", "F8"}, {"20~", "F9"}, {"21~", "F10"},
+    {"23~", "F11"}, {"24~", "F12"},
+    {"[A", "F1"}, {"[B", "F2"}, {"[C", "F3"}, {"[D", "F4"}, {"[E", "F5"},  // linux console
 };
-
-// Alt with a digit, minus or equals: the PC codes 120-131.
-constexpr std::string_view kAltDigitRow = "1234567890-=";
-constexpr std::uint8_t kAltOne = 120;
 
 // What one step of decoding found at the front of the bytes.
 struct Step {
@@ -92,7 +54,6 @@ constexpr Step Emit(Key key, std::size_t length) { return {Step::kKey, length, k
 constexpr Step Drop(std::size_t length) { return {Step::kDrop, length, {}}; }
 constexpr Step Unfinished() { return {Step::kUnfinished, 0, {}}; }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsParameter(char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediate(char c) { return c >= 0x20 && c <= 0x2F; }
 bool IsFinal(char c) { return c >= 0x40 && c <= 0x7E; }
@@ -117,32 +78,29 @@ int Fields(std::string_view parameters) {
   return parameters.empty() ? 0 : 1 + static_cast<int>(std::count(parameters.begin(), parameters.end(), ';'));
 }
 
-// xterm's modifier parameter: 1 plus the bits Shift 1, Alt 2, Ctrl 4, Meta 8.
-// Where several are held, Alt counts before Ctrl and Ctrl before Shift.
-Modifier FromParameter(int value) {
-  const int bits = value - 1;
-  if (bits <= 0) return Modifier::kNone;
-  if (bits & (2 | 8)) return Modifier::kAlt;
-  if (bits & 4) return Modifier::kCtrl;
-  return (bits & 1) ? Modifier::kShift : Modifier::kNone;
+// xterm's modifier parameter: 1 plus the bits Shift 1, Alt 2, Ctrl 4, Meta 8
+// (Meta held as Alt).
+unsigned FromParameter(int value) {
+  const int bits = std::max(value - 1, 0);
+  return ((bits & 1) ? kShift : 0) | ((bits & (2 | 8)) ? kAlt : 0) | ((bits & 4) ? kCtrl : 0);
 }
 
 // rxvt marks a modified numbered key by its final byte instead.
-Modifier FromFinal(char final) {
+unsigned FromFinal(char final) {
   switch (final) {
     case '$':
-      return Modifier::kShift;
+      return kShift;
     case '^':
     case '@':
-      return Modifier::kCtrl;
+      return kCtrl;
     default:
-      return Modifier::kNone;
+      return 0;
   }
 }
 
-Step Lookup(std::string_view name, Modifier modifier, std::size_t length) {
+Step Lookup(std::string_view name, unsigned held, std::size_t length) {
   for (const Form& form : kForms) {
-    if (form.name == name) return Emit(Extended(form.key, modifier == Modifier::kNone ? form.implied : modifier), length);
+    if (form.name == name) return Emit(CodeWith(form.codes, held | form.implied), length);
   }
   return Drop(length);
 }
@@ -151,15 +109,15 @@ Step Lookup(std::string_view name, Modifier modifier, std::size_t length) {
 Step Complete(char introducer, std::string_view parameters, char final, std::size_t length) {
   const bool numbered = final == '~' || final == '$' || final == '^' || final == '@';
   if (numbered) {
-    const Modifier modifier = final == '~' ? FromParameter(Field(parameters, 1)) : FromFinal(final);
-    return Lookup(std::string(parameters.substr(0, parameters.find(';'))) + '~', modifier, length);
+    const unsigned held = final == '~' ? FromParameter(Field(parameters, 1)) : FromFinal(final);
+    return Lookup(std::string(parameters.substr(0, parameters.find(';'))) + '~', held, length);
   }
   // Esc [ 1 ; 5 A, and Esc O 5 A from older terminals.
   const int fields = Fields(parameters);
   const int modifierField = fields >= 2 ? fields - 1 : introducer == 'O' && fields == 1 ? 0 : -1;
-  const Modifier modifier = modifierField < 0 ? Modifier::kNone : FromParameter(Field(parameters, modifierField));
+  const unsigned held = modifierField < 0 ? 0 : FromParameter(Field(parameters, modifierField));
   const std::string name = final >= 'a' && final <= 'd' ? std::string{introducer, final} : std::string(1, final);
-  return Lookup(name, modifier, length);
+  return Lookup(name, held, length);
 }
 
 // Esc [ ? ... and the like: a terminal's report, never a key. Parameters,
@@ -177,7 +135,7 @@ Step PrivateSequence(std::string_view s) {
 Step ControlSequence(std::string_view s) {
   if (s[1] == '[' && s.size() > 2 && s[2] == '[') {  // Esc [ [ letter
     if (s.size() < 4) return Unfinished();
-    return Lookup(std::string{'[', s[3]}, Modifier::kNone, 4);
+    return Lookup(std::string{'[', s[3]}, 0, 4);
   }
   if (s.size() > 2 && IsPrivate(s[2])) return PrivateSequence(s);
   std::size_t end = 2;
@@ -215,7 +173,7 @@ std::optional<Step> TerminalKeyString(std::string_view s, const KeyTable& extra)
 // Alt+O, and any other unfinished sequence is dropped.
 Step AfterWait(std::string_view s) {
   if (s.size() == 1) return Emit(keys::Esc, 1);
-  if (s == "\x1bO") return Emit(Key::Extended(AltScanCode('O')), 2);
+  if (s == "\x1bO") return Emit(AltCode('O'), 2);
   return Drop(s.size());
 }
 
@@ -223,10 +181,7 @@ Step BuiltInEscape(std::string_view s) {
   if (s.size() < 2) return Unfinished();
   const char next = s[1];
   if (next == '[' || next == 'O') return ControlSequence(s);
-  if (IsLetter(next)) return Emit(Key::Extended(AltScanCode(next)), 2);
-  if (const std::size_t digit = kAltDigitRow.find(next); digit != std::string_view::npos) {
-    return Emit(Key::Extended(static_cast<std::uint8_t>(kAltOne + digit)), 2);
-  }
+  if (const Key alt = AltCode(next); alt != kNoKey) return Emit(alt, 2);  // a letter, digit, minus or equals
   if (IsPrintable(next)) return Drop(2);  // Alt with a key that has no Alt code in use
   return Emit(keys::Esc, 1);              // Esc, then a control key or a second Esc
 }

@@ -6,15 +6,16 @@
 //
 // Each call consumes everything once the wait is over, and before it keeps
 // only a short unfinished tail that starts a key; every key is a character
-// 1-255 or 0 with a scan code the decoder can give; and the keys are the
+// 1-255 or 0 with a scan code of the PC key table; and the keys are the
 // same as decoding at once each run of bytes between two ends of the wait.
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "screen/pc_keys.h"
 #include "screen/terminal/key_decoder.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -38,18 +39,22 @@ const KeyTable kTerminalKeys = {
 // waits for, or a terminal's key string less its last byte.
 constexpr std::size_t kLongestTail = 66;
 
-// The scan codes of extended keys: Shift+Tab, the arrows, Home, End, PgUp,
-// PgDn, Ins, Del, F1-F12 alone and with Shift, Ctrl or Alt, the cursor keys
-// with Ctrl or Alt, and Alt with a letter, a digit, minus or equals.
+// The scan codes of extended keys: those of the PC key table, every key with
+// every combination of modifiers.
 bool IsExtendedCode(std::uint8_t code) {
-  static constexpr std::uint8_t kCodes[] = {15,  71,  72,  73,  75,  77,  79,  80,  81,  82,  83,  115, 116, 117,
-                                            118, 119, 132, 141, 145, 146, 147, 151, 152, 153, 155, 157, 159, 160,
-                                            161, 162, 163};
-  const bool editing = std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
-  const bool function = (code >= 59 && code <= 68) || (code >= 84 && code <= 113) || (code >= 133 && code <= 140);
-  const bool letter = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) || (code >= 44 && code <= 50);
-  const bool digit = code >= 120 && code <= 131;
-  return editing || function || letter || digit;
+  static const std::array<bool, 256> extended = [] {
+    std::array<bool, 256> codes{};
+    const auto add = [&codes](const KeyCodes& key) {
+      for (unsigned held = 0; held < kModifierCombinations; ++held) {
+        const Key pc = CodeWith(key, held);
+        if (pc != kNoKey && pc.IsExtended()) codes[pc.scan] = true;
+      }
+    };
+    for (const NamedKey& key : kNamedKeys) add(key.codes);
+    for (const TypewriterKey& key : kTypewriterKeys) add(key.codes);
+    return codes;
+  }();
+  return extended[code];
 }
 
 bool IsKeyValue(Key key) { return key.ch != 0 ? key.scan == 0 : IsExtendedCode(key.scan); }

@@ -1,16 +1,20 @@
 // The page's display on its own, in a harness page beside the site's files:
-// every attribute in the sixteen PC colours, the monochrome display's rules
-// and blinking.
+// every attribute as tests/screen/attribute_looks.txt says it looks (the
+// terminal edition is checked against the same file), in colour and in
+// monochrome, and blinking.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { useBrowser } from './support/browser.mjs';
-import { PC_COLOURS, cellsAt } from './support/screen.mjs';
+import { REPOSITORY, useBrowser } from './support/browser.mjs';
+import { PC_COLOURS } from './support/screen.mjs';
 
 const shared = useBrowser();
 
 const HARNESS = `<!doctype html>
 <link rel="stylesheet" href="page.css">
+<link rel="stylesheet" href="palette.css">
 <div id="frame"><div id="screen"></div></div>
 <script type="module">
   import { Display } from './display.js';
@@ -34,37 +38,80 @@ async function harness() {
   return page;
 }
 
-// The cells of `attributes`, shown from row 1 on, as { fg, bg } PC colour numbers.
-async function looksOf(page, attributes, monochrome) {
-  await page.evaluate(({ attributes, monochrome }) => window.showAttributes(attributes, monochrome), { attributes, monochrome });
-  const looks = [];
-  for (let start = 0; start < attributes.length; start += 80) {
-    const cells = await cellsAt(page, start / 80 + 1, 1, Math.min(80, attributes.length - start));
-    looks.push(...cells.map(({ fg, bg }) => ({ fg, bg })));
-  }
-  return looks;
+// The file's lines: { attribute, colour: { fg, bg, blink }, monochrome: Set of words }.
+function readLooks() {
+  const lines = readFileSync(join(REPOSITORY, 'tests/screen/attribute_looks.txt'), 'utf8').split('\n');
+  return lines.filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [, attribute, fg, bg, blink, words] = line.match(/^([0-9A-F]{2}) +(\d+) on (\d) ?(blink)? *\| (.*)$/);
+    return {
+      attribute: parseInt(attribute, 16),
+      colour: { fg: Number(fg), bg: Number(bg), blink: blink === 'blink' },
+      monochrome: new Set(words.split(' ').filter((word) => word !== 'plain')),
+    };
+  });
 }
 
-test('each of the 256 attributes shows its foreground and background in the PC colours', async () => {
-  const page = await harness();
-  const attributes = Array.from({ length: 256 }, (_, n) => n);
-  const looks = await looksOf(page, attributes, false);
-  assert.deepEqual(looks, attributes.map((a) => ({ fg: a & 15, bg: (a >> 4) & 7 })));
-  await page.close();
-});
+// What a cell of each look shows in the page: its colours as CSS colours,
+// whether its character is in a bold face, underlined and blinking.
+function colourShows({ fg, bg, blink }) {
+  return { fg: PC_COLOURS[fg], bg: PC_COLOURS[bg], boldFace: false, underline: false, blink };
+}
 
-test('the monochrome display: grey, bright, reversed, nothing', async () => {
+// Grey on black; bright white when bold; black on light grey reversed, in a
+// bold face when bold too; an invisible cell only black.
+function monochromeShows(words) {
+  if (words.has('invisible')) return { fg: PC_COLOURS[0], bg: PC_COLOURS[0] };
+  const reverse = words.has('reverse');
+  const bold = words.has('bold');
+  return {
+    fg: PC_COLOURS[reverse ? 0 : bold ? 15 : 7],
+    bg: PC_COLOURS[reverse ? 7 : 0],
+    boldFace: reverse && bold,
+    underline: words.has('underline'),
+    blink: words.has('blink'),
+  };
+}
+
+// Run in the page: what the first `count` cells show, with the blinking
+// characters in their dark phase.
+function cellsShown(count) {
+  const screen = document.getElementById('screen');
+  const cells = [...screen.querySelectorAll('.row > span')].slice(0, count);
+  const hex = (css) => `#${css.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('').toUpperCase()}`;
+  const blinkOff = screen.classList.contains('blink-off');
+  screen.classList.add('blink-off');
+  const shown = cells.map((cell) => {
+    const style = getComputedStyle(cell);
+    return {
+      fg: hex(style.color),
+      bg: hex(style.backgroundColor),
+      boldFace: Number(style.fontWeight) >= 600,
+      underline: style.textDecorationLine.includes('underline'),
+      blink: style.webkitTextFillColor === 'rgba(0, 0, 0, 0)',
+    };
+  });
+  screen.classList.toggle('blink-off', blinkOff);
+  return shown;
+}
+
+test('each of the 256 attributes shows the look of tests/screen/attribute_looks.txt', async (t) => {
+  const looks = readLooks();
+  assert.deepEqual(looks.map(({ attribute }) => attribute), Array.from({ length: 256 }, (_, n) => n));
   const page = await harness();
-  // attribute, then how it shows: foreground and background
-  const cases = [
-    [0x07, 7, 0], [0x0f, 15, 0], [0x17, 7, 0], [0x1f, 15, 0], [0x70, 0, 7], [0x78, 0, 7], [0xf0, 0, 7],
-    [0x01, 7, 0], [0x09, 15, 0], [0x00, 0, 0], [0x08, 0, 0], [0x80, 0, 0], [0x88, 0, 0], [0x47, 7, 0],
-  ];
-  const looks = await looksOf(page, cases.map(([attribute]) => attribute), true);
-  assert.deepEqual(looks, cases.map(([, fg, bg]) => ({ fg, bg })));
-  const underlined = await page.evaluate(() =>
-    [...document.querySelectorAll('.row:first-child span')].slice(0, 9).map((cell) => cell.classList.contains('u')));
-  assert.deepEqual(underlined, [false, false, false, false, false, false, false, true, true]);
+  for (const [display, monochrome, expectation] of [['in colour', false, (look) => colourShows(look.colour)],
+                                                     ['in monochrome', true, (look) => monochromeShows(look.monochrome)]]) {
+    await t.test(display, async () => {
+      await page.evaluate(({ attributes, monochrome }) => window.showAttributes(attributes, monochrome),
+                          { attributes: looks.map(({ attribute }) => attribute), monochrome });
+      const shown = await page.evaluate(cellsShown, looks.length);
+      const differences = looks.flatMap((look, i) => {
+        const expected = expectation(look);
+        const seen = Object.fromEntries(Object.keys(expected).map((key) => [key, shown[i][key]]));
+        return JSON.stringify(seen) === JSON.stringify(expected) ? [] : [{ attribute: look.attribute.toString(16), expected, seen }];
+      });
+      assert.deepEqual(differences, []);
+    });
+  }
   await page.close();
 });
 

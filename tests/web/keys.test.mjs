@@ -2,9 +2,11 @@
 // takes. The keys that a browser would otherwise keep for itself (F1, F5,
 // Tab, Backspace, Alt+letter, ...) reach the program and do nothing to the page.
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
-import { openPage, useBrowser } from './support/browser.mjs';
+import { SITE, openPage, useBrowser } from './support/browser.mjs';
 import { PC_COLOURS, showsText } from './support/screen.mjs';
 
 const shared = useBrowser();
@@ -71,4 +73,64 @@ test('Ctrl+C over selected text is the browser\'s copy; without a selection it i
 test('the page has the keyboard focus at once', async () => {
   const page = await openPage(shared.context, shared.url, '?memfs');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'frame');
+});
+
+// The PC key table as the C++ states it (screen/pc_keys.h), which the build
+// writes into the site for the page.
+const rules = await import(pathToFileURL(join(SITE, 'rules.js')));
+
+const KEY_HARNESS = `<!doctype html>
+<script type="module">
+  import { pcKey } from './keyboard.js';
+  // The PC key of every key pressed but the modifiers themselves.
+  window.pressed = [];
+  document.addEventListener('keydown', (event) => {
+    if (['Shift', 'Control', 'Alt'].includes(event.key)) return;
+    window.pressed.push(pcKey(event, () => undefined));
+    event.preventDefault();
+  });
+</script>`;
+
+// Playwright's name for a key with the modifiers `held` (the table's bits).
+function withModifiers(key, held) {
+  const modifiers = [['Shift', rules.SHIFT], ['Control', rules.CTRL], ['Alt', rules.ALT]];
+  return [...modifiers.filter(([, bit]) => held & bit).map(([name]) => name), key].join('+');
+}
+
+test('every key of the PC key table gives the table\'s code with every combination of modifiers', async () => {
+  const page = await shared.context.newPage();
+  await page.route('**/keys.html', (route) => route.fulfill({ contentType: 'text/html', body: KEY_HARNESS }));
+  await page.goto(`${shared.url}keys.html`);
+  await page.waitForFunction(() => window.pressed);
+  const combinations = Array.from({ length: 8 }, (_, held) => held);
+  // A typewriter key types its character alone or with Shift, and Ctrl+Shift
+  // with it stays the browser's: the table decides Alt with it, and Ctrl alone.
+  const decided = combinations.filter((held) => held & rules.ALT || held === rules.CTRL);
+  const presses = [
+    ...Object.entries(rules.NAMED_KEYS).flatMap(([key, codes]) => combinations.map((held) => [withModifiers(key, held), codes[held]])),
+    ...Object.entries(rules.TYPEWRITER_KEYS).flatMap(([place, codes]) => decided.map((held) => [withModifiers(place, held), codes[held]])),
+  ];
+  assert.ok(presses.length > 300);
+  for (const [key] of presses) await page.keyboard.press(key);
+  const pressed = await page.evaluate(() => window.pressed);
+  assert.deepEqual(pressed.map((pc, i) => [presses[i]?.[0], pc]), presses);
+  await page.close();
+});
+
+test('keys typed while the page loads reach the program once it runs, typed characters among them', async () => {
+  const page = await shared.context.newPage();
+  let release;
+  const loaded = new Promise((resolve) => (release = resolve));
+  await page.route('**/kesp.wasm', async (route) => {
+    await loaded;
+    await route.continue();
+  });
+  await page.goto(`${shared.url}?memfs`, { waitUntil: 'domcontentloaded' });
+  const typed = [['a', character(97)], ['Shift+Z', character(90)], ['Alt+x', extended(45)], ['ArrowDown', extended(80)]];
+  for (const [key] of typed) await page.keyboard.press(key);
+  assert.equal(await page.evaluate(() => window.kespPage.state), 'loading');
+  release();
+  await page.waitForFunction((count) => window.kespPage.keysTaken.length >= count, typed.length);
+  assert.deepEqual(await page.evaluate(() => window.kespPage.keysTaken), typed.map(([, pc]) => pc));
+  await page.close();
 });

@@ -23,9 +23,17 @@ test('?mono shows the monochrome display: the highlight reversed, text grey on b
 
 test('the picture fills the window as far as it fits, keeping its proportions', async () => {
   const page = await openPage(shared.context, shared.url, '?memfs');
+  // An observer of the stage made after the page's own is told of a new size
+  // after it: once it has been, the page has fitted the picture to that size.
+  await page.evaluate(() => {
+    window.stageSizes = 0;
+    new ResizeObserver(() => window.stageSizes++).observe(document.getElementById('stage'));
+  });
+  await page.waitForFunction(() => window.stageSizes > 0);
   for (const viewport of [{ width: 640, height: 480 }, { width: 1600, height: 1200 }, { width: 1900, height: 500 }]) {
+    const sizes = await page.evaluate(() => window.stageSizes);
     await page.setViewportSize(viewport);
-    await page.waitForTimeout(50);
+    await page.waitForFunction((before) => window.stageSizes > before, sizes);
     const { frame, stage, cell } = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return { frame: box('frame'), stage: box('stage'), cell: document.querySelector('.row > span').getBoundingClientRect().toJSON() };
@@ -34,6 +42,23 @@ test('the picture fills the window as far as it fits, keeping its proportions', 
     assert.ok(frame.width > stage.width - 90 || frame.height > stage.height - 60, `${JSON.stringify(viewport)}: the picture could be larger`);
     assert.equal(cell.height, 2 * cell.width, 'cells twice as high as wide');
   }
+});
+
+test('the page runs under a strict content security policy: its own scripts and styles only', async () => {
+  const page = await shared.context.newPage();
+  const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'";
+  await page.route(/\/(\?.*)?$/, async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
+  });
+  await page.addInitScript(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  await page.goto(`${shared.url}?memfs`);
+  await page.waitForFunction(showsText, TITLE_SCREEN);
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  await page.close();
 });
 
 test('the end of the run shows the end page, and Start again starts the run anew', async () => {

@@ -1,46 +1,15 @@
 // The display: the console's 25 x 80 cells drawn as text, one element per
 // cell and one element per row (so that screen readers and copying see the
-// text), in the PC's sixteen colours, with the border colour around them.
+// text), in the PC's sixteen colours, with the border colour around them. The
+// looks of the attributes and the glyphs are the C++'s (rules.js).
+import { COLOUR_LOOKS, GLYPHS, MONOCHROME_LOOKS, PALETTE } from './rules.js';
 
 export const ROWS = 25;
 export const COLUMNS = 80;
 
-// The PC's sixteen colours.
-export const PALETTE = [
-  '#000000', '#0000AA', '#00AA00', '#00AAAA', '#AA0000', '#AA00AA', '#AA5500', '#AAAAAA',
-  '#555555', '#5555FF', '#55FF55', '#55FFFF', '#FF5555', '#FF55FF', '#FFFF55', '#FFFFFF',
-];
-
-// How a colour display shows an attribute: bits 0-3 the foreground, 4-6 the
-// background, 7 blinking.
-function colourLook(attribute) {
-  return { fg: attribute & 15, bg: (attribute >> 4) & 7, blink: attribute >= 0x80, underline: false };
-}
-
-// How the monochrome display showed it: 70h reversed, 00h, 08h, 80h and 88h
-// not at all, otherwise grey on black, bright with bit 3, underlined with
-// foreground 1.
-function monochromeLook(attribute) {
-  const blink = attribute >= 0x80;
-  switch (attribute & 0x77) {
-    case 0x00:
-      return { fg: 0, bg: 0, blink: false, underline: false };
-    case 0x70:
-      return { fg: 0, bg: 7, blink, underline: false };
-    default:
-      return { fg: attribute & 8 ? 15 : 7, bg: 0, blink, underline: (attribute & 7) === 1 };
-  }
-}
-
+// The colour classes of a look (palette.css), blinking, underline and bold face (page.css).
 function className(look) {
-  return `f${look.fg} b${look.bg}${look.blink ? ' k' : ''}${look.underline ? ' u' : ''}`;
-}
-
-// The colour classes, made from the one palette.
-function paletteStyle() {
-  const style = document.createElement('style');
-  style.textContent = PALETTE.map((colour, n) => `.f${n}{color:${colour}}.b${n}{background-color:${colour}}`).join('');
-  return style;
+  return `f${look.fg} b${look.bg}${look.blink ? ' k' : ''}${look.underline ? ' u' : ''}${look.boldFace ? ' w' : ''}`;
 }
 
 const BLINK_PHASE_MS = 267;
@@ -50,15 +19,13 @@ export class Display {
     this.frame = frame;
     this.screen = screen;
     this.monochrome = monochrome;
-    this.looks = Array.from({ length: 256 }, (_, attribute) =>
-      (monochrome ? monochromeLook : colourLook)(attribute));
+    this.looks = monochrome ? MONOCHROME_LOOKS : COLOUR_LOOKS;
     this.classes = this.looks.map(className);
-    this.glyphs = Array.from({ length: 256 }, (_, ch) => String.fromCharCode(ch));
+    this.glyphs = GLYPHS.map((codePoint) => String.fromCodePoint(codePoint));
     this.shown = new Uint32Array(ROWS * COLUMNS).fill(0xffffffff);  // nothing drawn yet
     this.cells = [];
     this.blinking = 0;
     this.blinkTimer = 0;
-    document.head.append(paletteStyle());
     for (let row = 0; row < ROWS; row++) {
       const line = document.createElement('div');
       line.className = 'row';
@@ -68,13 +35,6 @@ export class Display {
     this.cursor = screen.appendChild(document.createElement('div'));
     this.cursor.id = 'cursor';
     this.cursor.hidden = true;
-  }
-
-  // The Unicode glyph of each of the 256 characters.
-  setGlyphs(codePoints) {
-    this.glyphs = Array.from(codePoints, (codePoint) => String.fromCodePoint(codePoint));
-    this.shown.fill(0xffffffff);  // everything is drawn again
-    this.blinking = 0;
   }
 
   // Draws the cells that differ from what is shown: `cells` holds the 16-bit

@@ -17,7 +17,9 @@ const inMemory = settings.has('memfs');
 const element = (id) => document.getElementById(id);
 const frame = element('frame');
 const display = new Display(frame, element('screen'), monochrome);
-const cp437 = new Map();
+// The PC character of each glyph, for typed text. Character 0 shares the
+// blank's glyph; a typed blank is character 32.
+const cp437 = new Map(display.glyphs.map((glyph, ch) => [glyph, ch]).slice(1));
 const keyboard = new Keyboard((text) => cp437.get(text));
 
 // What the page shows in each state: the loading notice, the screen, the end
@@ -50,12 +52,6 @@ let aborted = false;
 
 // What the program's back end calls (screen/browser/browser_backend.cpp).
 const page = {
-  setGlyphs(codePoints) {
-    display.setGlyphs(codePoints);
-    cp437.clear();
-    // Character 0 shares the blank's glyph; a typed blank is character 32.
-    for (let ch = 255; ch >= 1; ch--) cp437.set(display.glyphs[ch], ch);
-  },
   present(cells, cursorRow, cursorColumn, cursorShown, border) {
     display.present(cells, cursorRow, cursorColumn, cursorShown, border);
     hook.lastFrameAt = performance.now();

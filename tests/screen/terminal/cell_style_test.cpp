@@ -35,28 +35,5 @@ TEST(CellStyle, MapsPcColoursToAnsi) {
   EXPECT_EQ(AnsiColour(9, Palette::kEightColours), 4);
 }
 
-TEST(CellStyle, ShowsAttributesAsTheMonochromeDisplayDid) {
-  const struct {
-    int attribute;
-    bool reverse, underline, bold, blink, invisible;
-  } cases[] = {
-      {0x07, false, false, false, false, false}, {0x0F, false, false, true, false, false},
-      {0x70, true, false, false, false, false},  {0x78, true, false, true, false, false},
-      {0xF0, true, false, false, true, false},   {0x01, false, true, false, false, false},
-      {0x09, false, true, true, false, false},   {0x87, false, false, false, true, false},
-      {0x17, false, false, false, false, false},  // a colour background shows as black
-      {0x00, false, false, false, false, true},  {0x08, false, false, true, false, true},
-      {0x80, false, false, false, true, true},   {0x88, false, false, true, true, true},
-  };
-  for (const auto& c : cases) {
-    const CellStyle style = StyleOf(static_cast<std::uint8_t>(c.attribute), Palette::kMonochrome);
-    EXPECT_EQ(style.reverse, c.reverse) << std::hex << c.attribute;
-    EXPECT_EQ(style.underline, c.underline) << std::hex << c.attribute;
-    EXPECT_EQ(style.bold, c.bold) << std::hex << c.attribute;
-    EXPECT_EQ(style.blink, c.blink) << std::hex << c.attribute;
-    EXPECT_EQ(style.invisible, c.invisible) << std::hex << c.attribute;
-  }
-}
-
 }  // namespace
 }  // namespace kesp

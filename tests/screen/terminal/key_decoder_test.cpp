@@ -18,7 +18,6 @@ const Key kPgDn = Key::Extended(keys::kPgDn);
 const Key kBackspace = Key::Char(keys::kBackspace);
 const Key kTab = Key::Char(keys::kTab);
 Key Char(char c) { return Key::Char(static_cast<std::uint8_t>(c)); }
-Key Alt(char letter) { return Key::Extended(AltScanCode(letter)); }
 Key Pc(std::uint8_t scan) { return Key::Extended(scan); }
 
 std::string Show(const Keys& keys) {
@@ -55,6 +54,7 @@ const std::vector<Case> kWaitOver = {
     {"\x1b[1;3B", {Pc(160)}}, {"\x1b[6;3~", {Pc(161)}}, {"\x1b[2;3~", {Pc(162)}}, {"\x1b[3;3~", {Pc(163)}},
     // Shift with a cursor key is the plain key; of several modifiers Alt counts, then Ctrl
     {"\x1b[1;2A", {keys::Up}}, {"\x1b[1;2F", {keys::End}}, {"\x1b[5;2~", {kPgUp}}, {"\x1b[1;2Z", {Pc(15)}},
+    {"\x1b[1;5Z", {Pc(148)}}, {"\x1b[1;3Z", {Pc(165)}},  // Shift+Tab with Ctrl is Ctrl+Tab, with Alt Alt+Tab
     {"\x1b[1;7A", {Pc(152)}}, {"\x1b[1;6A", {Pc(141)}}, {"\x1b[1;9A", {Pc(152)}},
     {"\x1b[1;99999999999A", {Pc(152)}},  // a modifier too large for a number still makes a key
     // older terminals' SS3 forms and rxvt's (lower case: Shift on CSI, Ctrl on SS3; finals $ Shift, ^ @ Ctrl)
@@ -63,7 +63,7 @@ const std::vector<Case> kWaitOver = {
     {"\x1b[3@", {Pc(147)}},
     // Esc and Alt+letter
     {"\x1b", {keys::Esc}}, {"\x1b\x1b", {keys::Esc, keys::Esc}}, {"\x1b\r", {keys::Esc, keys::Enter}},
-    {"\x1bh", {keys::AltH}}, {"\x1bH", {keys::AltH}}, {"\x1bx", {Alt('x')}}, {"\x1bO", {Alt('o')}},
+    {"\x1bh", {keys::AltH}}, {"\x1bH", {keys::AltH}}, {"\x1bx", {Pc(45)}}, {"\x1bO", {Pc(24)}},  // Alt+X, Alt+O
     {"\x1b" "1", {Pc(120)}}, {"\x1b" "9", {Pc(128)}}, {"\x1b" "0", {Pc(129)}}, {"\x1b-", {Pc(130)}},
     {"\x1b=", {Pc(131)}},
     {"\x1b\x1b[A", {keys::Esc, keys::Up}},
