@@ -74,6 +74,9 @@ class ReplacementFile {
       if (written < 0) Fail("cannot write", path_, errno);
       done += static_cast<std::size_t>(written);
     }
+    // On the disk before it takes the old one's place, so that a crash
+    // leaves the old document or the new one, never an empty file.
+    if (::fsync(fd_) != 0) Fail("cannot write", path_, errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail("cannot write", path_, errno);  // a file system that reports late
@@ -95,9 +98,12 @@ class ReplacementFile {
 void ReplaceFile(const std::string& path, const std::string& bytes) {
   const std::string target = LinkTarget(path);
   struct stat status {};
-  if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  const bool exists = ::stat(target.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) {
     throw RunTimeError(error_number::kDeviceFault, "printer destination " + target + " is not a file");
   }
+  // A file the user may not write is not theirs to replace, though its folder would let it be.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail("may not write", target, errno);
   ReplacementFile replacement{std::filesystem::path(target)};
   replacement.Write(bytes, NewFileMode(target));
   replacement.RenameOver(target);

@@ -62,9 +62,10 @@ std::uint64_t PosixFile::Size() const {
 
 std::unique_ptr<LocalFile> PosixFiles::Open(std::string_view name, FileAccess access) {
   const std::string path(name);
-  struct stat found {};
-  const bool exists = ::lstat(path.c_str(), &found) == 0;
-  const RegularFile file = OpenRegularFile(path.c_str(), access == FileAccess::Read && exists ? O_RDONLY : O_RDWR | O_CREAT);
+  // Read-only where it exists, so that a read-only file still serves; made
+  // where it does not.
+  RegularFile file = access == FileAccess::Read ? OpenRegularFile(path.c_str(), O_RDONLY) : RegularFile{-1, ENOENT};
+  if (file.fd < 0 && file.error == ENOENT) file = OpenRegularFile(path.c_str(), O_RDWR | O_CREAT);
   if (file.fd < 0) {
     throw RunTimeError(file.error == 0 ? error_number::kDeviceIoError : FileErrorNumber(file.error),
                        "cannot open " + path + ": " + FailureText(file));

@@ -10,10 +10,10 @@
 namespace kesp {
 
 RegularFile OpenRegularFile(const char* name, int flags) {
-  // Looked at before the open, so that a device or FIFO is never opened; the
-  // open refuses a link made since, and fstat anything else swapped in.
-  struct stat found {};
-  if (::lstat(name, &found) == 0 && !S_ISREG(found.st_mode)) return {};
+  // Opened first and checked on the descriptor, so that nothing swapped in
+  // between a look and the open is used: the open refuses a link, never
+  // waits on a FIFO (non-blocking) and never makes a terminal the
+  // controlling one; fstat refuses whatever else is not a regular file.
   const int fd = ::open(name, flags | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return {-1, errno == ELOOP ? 0 : errno};
   struct stat opened {};

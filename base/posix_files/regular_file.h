@@ -12,8 +12,9 @@ struct RegularFile {
 };
 
 // Opens `name` with `flags` (O_CREAT makes a missing file) for non-blocking
-// use, closed on exec. A name that is a link, directory, FIFO, device or
-// socket is not opened at all.
+// use, closed on exec. A name that is a link is not opened; a directory,
+// FIFO, device or socket is closed again at once and refused. Safe in a
+// signal handler.
 RegularFile OpenRegularFile(const char* name, int flags);
 
 // Why the open failed, for a message.

@@ -2,6 +2,7 @@
 // manual page, the installed tutorial in a real terminal, and the launcher
 // with the user's folder it makes and keeps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -139,6 +140,12 @@ TEST_F(InstalledPackage, TheLauncherReplacesOnlyAMissingOrEmptyControlFile) {
   WriteFile(control.string(), mine);
   Launch();
   EXPECT_EQ(ReadFile(control.string()), mine);
+  // Anything but a file is left as it is, and the tutorial refuses it (here
+  // for want of a terminal): the launcher never waits on a FIFO.
+  fs::remove(control);
+  ASSERT_EQ(::mkfifo(control.c_str(), 0600), 0);
+  EXPECT_EQ(Launch().status, 2);
+  EXPECT_TRUE(fs::is_fifo(control));
 }
 
 TEST_F(InstalledPackage, TheManualPageFormatsCleanlyAndSaysWhatTheHelpSays) {

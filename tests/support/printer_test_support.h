@@ -5,8 +5,11 @@
 
 #include <cerrno>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "base/printer.h"
+#include "base/request_codes.h"
 #include "base/run_time_error.h"
 #include "screen/headless_backend.h"
 
@@ -31,6 +34,22 @@ inline bool AChildRuns() {
   siginfo_t info{};
   return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
+
+inline const std::string kTimeoutMessage = "Device Timeout, System Will Retry, Press <RETURN> When Ready";
+inline const std::string kFaultMessage = "Device Fault - Check Your Printer, Press <RETURN> When Ready";
+
+// The printer message that the error handler shows on row 23, or nothing.
+std::string HandlerMessage(const Console& console);
+
+// KESPDMO1 with the request of a report, the shell a stand-in: a key on the
+// notice, a key in the explanation window prints the report, then `keys`
+// for what follows, `onWait` seeing the screen at each wait. True when the
+// run reached the shell's stand-in, false when the keys ran out first.
+bool PrintReport(Printer& printer, const Request& report, const std::function<void(const Console&)>& onWait,
+                 std::initializer_list<Key> keys = {});
+
+// The bytes of a report as a file printer receives them.
+std::string ReportBytes(const Request& report);
 
 // Writes an executable shell script of `body` into the current directory.
 void WriteScript(const std::string& name, const std::string& body);

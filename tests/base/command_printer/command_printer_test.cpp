@@ -44,55 +44,17 @@ using test::WriteScript;
 // script to start, take a report and end on a busy machine.
 constexpr auto kTimeout = 500ms;
 
-const std::string kTimeoutMessage = "Device Timeout, System Will Retry, Press <RETURN> When Ready";
-const std::string kFaultMessage = "Device Fault - Check Your Printer, Press <RETURN> When Ready";
+using test::HandlerMessage;
+using test::kFaultMessage;
+using test::kTimeoutMessage;
+using test::PrintReport;
+using test::ReportBytes;
 
 class CommandPrinterTest : public ::testing::Test {
  protected:
   void TearDown() override { EXPECT_TRUE(NoChildLeft()); }
   test::TempDir dir;
 };
-
-// The printer message that the error handler shows on row 23, or nothing.
-std::string HandlerMessage(const Console& console) {
-  const std::string row = RowText(console, 23, 3, 77);
-  const std::string end = "When Ready";
-  const std::size_t at = row.find(end);
-  return at == std::string::npos ? "" : row.substr(0, at + end.size());
-}
-
-// KESPDMO1 with the request of a report: a key on the notice, a key in the
-// explanation window prints the report, then `keys` for what follows. True
-// when the run reached the shell's stand-in.
-bool PrintReport(Printer& printer, const Request& report, const std::function<void(const Console&)>& onWait,
-                 std::initializer_list<Key> keys = {}) {
-  test::WriteShippedControlFile();
-  test::WatchedBackend backend;
-  backend.onWait = onWait;
-  backend.Script({keys::Enter, Key::Char('p')});
-  backend.Script(keys);
-  Console console(backend);
-  std::vector<test::Arrival> handBacks;
-  const ProgramRegistry registry = test::WithShellStandIn(handBacks);
-  PosixFiles files;
-  Machine machine{console, printer, files, registry, {}};
-  machine.chain.RequestCode = std::string(report.code);
-  try {
-    ContinuePackage(machine, report.program);
-    return true;
-  } catch (const ScriptEnded&) {
-    return false;
-  }
-}
-
-// The bytes of a report as a file printer receives them.
-std::string ReportBytes(const Request& report) {
-  FilePrinter printer("reference.txt", PrinterPath::Named, kTimeout);
-  EXPECT_TRUE(PrintReport(printer, report, {}));
-  const std::string bytes = ReadFile("reference.txt");
-  std::filesystem::remove("reference.txt");
-  return bytes;
-}
 
 TEST_F(CommandPrinterTest, EachJobGoesWholeToACommandStartedAtItsFormFeed) {
   WriteFile("spooled.txt", "earlier\r\n");
@@ -296,6 +258,51 @@ TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprinted
     EXPECT_FALSE(std::filesystem::exists("elsewhere.txt"));
     std::filesystem::remove("UNPRINTED.TXT");
   }
+}
+
+// Whether process `pid` has gone (or is only a zombie, waiting to be reaped
+// by whoever inherited it).
+bool Gone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  std::istringstream stat(ReadFile("/proc/" + std::to_string(pid) + "/stat"));
+  std::string field;
+  for (int i = 0; i < 3; ++i) stat >> field;
+  return field == "Z";
+}
+
+// The command's own children are ended with it, however the job went: a
+// command that started a long sleep and was ended for taking nothing, and
+// one that printed and left a sleep behind.
+TEST_F(CommandPrinterTest, WhatACommandStartedIsEndedWithIt) {
+  for (const char* behaviour : {"sleep 31 & echo $! > sleep.pid\nwait", "sleep 31 & echo $! > sleep.pid\ncat >/dev/null"}) {
+    SCOPED_TRACE(behaviour);
+    WriteScript("forking", behaviour);
+    CommandPrinter printer("./forking", kTimeout);
+    printer.PrintLine("LINE");
+    FailureOf([&] { printer.FormFeed(); });
+    const pid_t sleeper = std::stoi(ReadFile("sleep.pid"));
+    EXPECT_TRUE(test::WaitFor([&] { return Gone(sleeper); }, 5s));
+    printer.FinishRun();
+    std::filesystem::remove("UNPRINTED.TXT");
+  }
+}
+
+// The time-out counts from the command's last progress: a reader that takes
+// a little of the job at a time, more slowly than the whole time-out, gets
+// it all, printed once.
+TEST_F(CommandPrinterTest, ASlowReaderThatKeepsReadingIsNeverEnded) {
+  WriteScript("slow", ": >> printed.txt\n"
+                      "while :; do before=$(wc -c < printed.txt); head -c 512 >> printed.txt\n"
+                      "  [ \"$(wc -c < printed.txt)\" -eq \"$before\" ] && break; sleep 0.1; done");
+  CommandPrinter printer("./slow", 200ms);
+  std::string job;
+  for (int line = 1; line <= 40; ++line) {
+    const std::string text = "LINE " + std::to_string(line) + std::string(60, '.');
+    printer.PrintLine(text);
+    job += text + "\r\n";
+  }
+  EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), 0);
+  EXPECT_EQ(ReadFile("printed.txt"), job + "\f\r\n");
 }
 
 volatile sig_atomic_t endSignalHandled = 0;

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -120,6 +122,40 @@ TEST_F(FilePrinterTest, AFifoIsAPrinterThatTimesOutWithoutAReader) {
   printer->FormFeed();
   EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
   EXPECT_EQ(reader.get(), "FIRST\r\nSECOND\r\n\f\r\n");
+}
+
+// A reader that leaves mid-job takes with it what it had not read: Return
+// gives the whole job again, from its first line, to the next reader, which
+// gets it whole and once.
+TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
+  ASSERT_EQ(::mkfifo("printer", 0644), 0);
+  std::vector<std::string> lines;
+  std::string job;
+  for (int line = 1; line <= 50; ++line) {
+    lines.push_back("LINE " + std::to_string(line) + std::string(100, '.'));
+    job += lines.back() + "\r\n";
+  }
+  job += "\f\r\n";
+  std::future<std::string> leaving = std::async(std::launch::async, [] {
+    std::ifstream in("printer", std::ios::binary);
+    std::string taken(3000, '\0');
+    in.read(taken.data(), static_cast<std::streamsize>(taken.size()));
+    return taken;
+  });
+  std::unique_ptr<Printer> printer = PrinterFor("printer", kShortTimeout);
+  printer->StartReport(lines);
+  std::future<std::string> next;
+  const auto withRetry = [&](const std::function<void()>& operation) {
+    if (FailureOf(operation) == 0) return;
+    if (!next.valid()) next = std::async(std::launch::async, [] { return ReadFile("printer"); });
+    EXPECT_EQ(FailureOf(operation), 0);
+  };
+  for (const std::string& line : lines) withRetry([&] { printer->PrintLine(line); });
+  withRetry([&] { printer->FormFeed(); });
+  EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
+  EXPECT_EQ(leaving.get(), job.substr(0, 3000));
+  ASSERT_TRUE(next.valid()) << "the reader's leaving was not noticed";
+  EXPECT_EQ(next.get(), job);
 }
 
 // PRINTOUT.TXT is the file of that name here: a link of that name is a device

@@ -211,6 +211,42 @@ TEST_F(PdfPagesTest, SomethingOtherThanAFileInTheWayIsADeviceFault) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no file left beside
 }
 
+// A document the user may not write is refused as the text printer refuses
+// one, though its folder would let it be replaced. The tests may run as
+// root, who may write anything: the printer then runs as an unprivileged
+// user in a process of its own, the file being root's.
+TEST_F(PdfPagesTest, ADocumentTheUserMayNotWriteIsADeviceFaultAndStaysAsItWas) {
+  WriteFile(pdf, "someone else's document");
+  fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::all);
+  const auto printAsTheUser = [&] {
+    const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
+    printer->PrintLine("line");
+    try {
+      printer->FormFeed();
+    } catch (const RunTimeError& failure) {
+      return failure.number;
+    }
+    return 0;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(printAsTheUser(), error_number::kDeviceFault);
+  } else {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+      ::_exit(dropped && printAsTheUser() == error_number::kDeviceFault ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the printer did not refuse the document";
+  }
+  EXPECT_EQ(ReadFile(pdf), "someone else's document");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no file left beside
+}
+
 // The printer that notes each fault and then clears it, as a user would
 // before pressing Return.
 class ClearedAfterAFault : public Printer {
