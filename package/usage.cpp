@@ -52,9 +52,10 @@ constexpr std::array<std::string_view, 1> kKeysText = {
 
 constexpr std::array<Entry, 4> kExitStatuses = {{
     {"0", "a normal end"},
-    {"1", "a run ended by the error handler's final \"System Error\" line, an unexpected failure, or printing "
-          "left undone (the lines are kept in UNPRINTED.TXT)"},
-    {"2", "no terminal on standard input and output, or a bad command line (anything but --help or --version)"},
+    {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
+          "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
+    {"2", "no terminal on standard input and output, a bad command line (anything but --help or --version), or a "
+          "printer setting that cannot work"},
     {"128+n", "ended by signal n (130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up)"},
 }};
 
@@ -62,10 +63,11 @@ constexpr std::array<Entry, 4> kSettings = {{
     {"KESP_PRINTER",
      "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
      "writes a PDF document, a page per form feed; a value beginning with | is a command, started without a "
-     "shell, that is given each print job (for example |lp -o cpi=17). Unset, reports are appended to "
-     "PRINTOUT.TXT in the working folder."},
+     "shell, that is given each print job (for example |lp -o cpi=17); a command that is no executable file is "
+     "refused. Unset, reports are appended to PRINTOUT.TXT in the working folder."},
     {"KESP_PAPER",
-     "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter"},
+     "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter; "
+     "another value is refused"},
     {"NO_COLOR", "when set and not empty, the screens show in monochrome, as on a monochrome display"},
     {"ESCDELAY",
      "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
