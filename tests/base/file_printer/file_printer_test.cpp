@@ -2,15 +2,16 @@
 // FIFO that the user names, and what each of them does when it fails.
 #include "base/file_printer/file_printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
@@ -136,11 +137,15 @@ TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
     job += lines.back() + "\r\n";
   }
   job += "\f\r\n";
+  // It reads no more than it takes, as `head -c 3000` does.
   std::future<std::string> leaving = std::async(std::launch::async, [] {
-    std::ifstream in("printer", std::ios::binary);
+    const int fd = ::open("printer", O_RDONLY);
     std::string taken(3000, '\0');
-    in.read(taken.data(), static_cast<std::streamsize>(taken.size()));
-    return taken;
+    std::size_t done = 0;
+    for (ssize_t n; done < taken.size() && (n = ::read(fd, taken.data() + done, taken.size() - done)) > 0;)
+      done += static_cast<std::size_t>(n);
+    ::close(fd);
+    return taken.substr(0, done);
   });
   std::unique_ptr<Printer> printer = PrinterFor("printer", kShortTimeout);
   printer->StartReport(lines);
