@@ -45,4 +45,14 @@ class Printer {
   virtual const OwedReport* Owed() const { return nullptr; }
 };
 
+// A printer that keeps what it owes of the report it prints.
+class OwingPrinter : public Printer {
+ public:
+  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
+  const OwedReport* Owed() const override { return &owed_; }
+
+ protected:
+  OwedReport owed_;
+};
+
 }  // namespace kesp

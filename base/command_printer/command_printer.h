@@ -8,18 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "base/owed_report.h"
 #include "base/printer.h"
 
 namespace kesp {
 
-class CommandPrinter final : public Printer {
+class CommandPrinter final : public OwingPrinter {
  public:
   // `command` is split on blanks; `timeout` bounds how long the command may
   // go without reading more of its job or ending.
   CommandPrinter(std::string_view command, std::chrono::milliseconds timeout);
 
-  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
   // Nothing is sent: a spooler has no width to set, and lines go out as they
   // are, never wrapped.
   void SetWidth(int) override {}
@@ -30,14 +28,12 @@ class CommandPrinter final : public Printer {
   // What became of the jobs that failed, and what the command said on its
   // standard error, come with the report.
   PrinterEndReport FinishRun() override;
-  const OwedReport* Owed() const override { return &owed_; }
 
  private:
   void Deliver();
 
   std::vector<std::string> words_;
   std::chrono::milliseconds timeout_;
-  OwedReport owed_;
   bool formFeedHanded_ = false;  // the form feed being retried is held already
   std::vector<std::string> notices_;
 };

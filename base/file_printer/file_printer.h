@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base/file_printer/printer_file.h"
-#include "base/owed_report.h"
 #include "base/printer.h"
 
 namespace kesp {
@@ -19,7 +18,7 @@ inline constexpr std::chrono::milliseconds kPrinterTimeout{5000};
 // Where printing goes when no printer is named: a file of the current directory.
 inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
 
-class FilePrinter final : public Printer {
+class FilePrinter final : public OwingPrinter {
  public:
   // Nothing is opened before the first print operation; `timeout` bounds the
   // wait for a FIFO's reader and for a device or FIFO to take output.
@@ -28,7 +27,6 @@ class FilePrinter final : public Printer {
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
-  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
   // Nothing is sent: a file has no width to set, and lines go out as they
   // are, never wrapped.
   void SetWidth(int) override {}
@@ -37,7 +35,6 @@ class FilePrinter final : public Printer {
   void FormFeed() override;
   void EndJob() override;
   PrinterEndReport FinishRun() override;
-  const OwedReport* Owed() const override { return &owed_; }
 
  private:
   void Send(const std::string& operation);
@@ -51,7 +48,6 @@ class FilePrinter final : public Printer {
   std::chrono::milliseconds timeout_;
   int fd_ = -1;
   OpenedPrinterFile::Kind opened_ = OpenedPrinterFile::Kind::File;
-  OwedReport owed_;
   // The operation that failed, which its retry must not hand over again,
   // and how much of what is held a write cut short has written: the retry
   // sends only the rest, so no line is printed twice or left half.

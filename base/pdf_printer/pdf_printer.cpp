@@ -15,7 +15,7 @@
 namespace kesp::pdf {
 namespace {
 
-class PagePrinter final : public Printer {
+class PagePrinter final : public OwingPrinter {
  public:
   PagePrinter(std::string path, const Paper& paper, std::string title)
       : path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
@@ -33,11 +33,9 @@ class PagePrinter final : public Printer {
   // failed write leaves owed is kept in UNPRINTED.TXT; the document keeps
   // its earlier pages.
   PrinterEndReport FinishRun() override { return LastDelivery([this] { SaveLastPage(); }, owed_); }
-  const OwedReport* Owed() const override { return &owed_; }
   PagePrinter(const PagePrinter&) = delete;
   PagePrinter& operator=(const PagePrinter&) = delete;
 
-  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
 
   // The page always has 132 columns; a wider line runs on into the margin.
   void SetWidth(int columns) override {
@@ -112,7 +110,6 @@ class PagePrinter final : public Printer {
   std::string path_;
   const Paper& paper_;
   std::string title_;
-  OwedReport owed_;
   std::vector<PrintedPage> pages_;
   PrintedPage page_;
   bool afterFullPage_ = false;
