@@ -19,8 +19,9 @@ enum class Role { kDefault, kEnd, kCrash, kStop, kContinue, kResize, kIgnore };
 
 // The signals whose default action ends the process: a crash where the
 // program's own fault or an abort raised it, else an ending signal (the
-// real-time ones among them). SIGKILL and SIGSTOP cannot be caught; the rest
-// (SIGCHLD, SIGURG, SIGTTIN, SIGTTOU) keep their defaults.
+// real-time ones among them). SIGKILL and SIGSTOP cannot be caught, the C
+// library keeps the two below SIGRTMIN to itself, and the rest (SIGCHLD,
+// SIGURG, SIGTTIN, SIGTTOU) keep their defaults.
 Role RoleOf(int signal) {
   if (signal >= SIGRTMIN && signal <= SIGRTMAX) return Role::kEnd;
   switch (signal) {

@@ -57,11 +57,13 @@ int TakeEvents();
 void RestoreNow();
 
 // What the process says as it ends by a signal. Called with the signal's
-// number by the handler of an ending signal or a crash, after the terminal
-// is restored and before the process exits or the crash is raised again; at
-// most once in the life of the process. It runs inside a signal handler,
-// with every other handled signal held back: it may make async-signal-safe
-// calls only (write(2), open(2), close(2), ...) and must return. Null says nothing; it
+// number by the handler of an ending signal or a crash (std::terminate's
+// abort among them: SIGABRT), after the terminal is restored and before the
+// process exits or the crash is raised again; at most once in the life of
+// the process, and only while the handlers are installed. It runs inside a
+// signal handler, perhaps on the small signal stack, with every other
+// handled signal held back: it may make async-signal-safe calls only
+// (write(2), open(2), close(2), ...) and must return. Null says nothing; it
 // can be set at any time, before the terminal is opened or while it is.
 using LastWords = void (*)(int signal);
 void SetLastWords(LastWords lastWords);
