@@ -24,7 +24,7 @@ SANITIZER_REPORTS = $(abspath $(SANITIZED_BUILD))/sanitizer-reports
 # The libFuzzer targets, each run for FUZZ_SECONDS on a copy of its seed corpus.
 FUZZ_BUILD = build-fuzz
 FUZZ_DIR = $(abspath $(FUZZ_BUILD))
-FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder
+FUZZ_TARGETS = fuzz_control_record fuzz_control_file fuzz_key_decoder fuzz_frame_writer
 FUZZ_SECONDS ?= 60
 
 # The browser edition: the site, built with emscripten into build-web/site/,

@@ -50,13 +50,19 @@ constexpr std::array<std::string_view, 1> kKeysText = {
     "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
 };
 
-constexpr std::array<Entry, 4> kExitStatuses = {{
+constexpr std::array<Entry, 5> kExitStatuses = {{
     {"0", "a normal end"},
     {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
           "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
-    {"2", "no terminal on standard input and output, a bad command line (anything but --help or --version), or a "
-          "printer setting that cannot work"},
-    {"128+n", "ended by signal n (130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up)"},
+    {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
+          "hangs up as the program starts), a bad command line (anything but --help or --version), or a printer "
+          "setting that cannot work"},
+    {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
+              "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
+              "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
+    {"signal n", "a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS): the terminal is restored, "
+                 "then the program dies by the signal itself, with a core dump where the system keeps one; a "
+                 "shell shows 128+n"},
 }};
 
 constexpr std::array<Entry, 4> kSettings = {{

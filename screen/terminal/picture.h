@@ -31,6 +31,11 @@ struct TerminalSize {
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
 };
 
+// The largest terminal a picture is made for: one that reports more (up to
+// 65535 x 65535) is taken as this large, far beyond any real screen, so that
+// rows * columns stays well within an int.
+inline constexpr TerminalSize kLargestTerminal{1000, 1000};
+
 struct Picture {
   TerminalSize size;
   std::vector<TerminalCell> cells;  // row by row

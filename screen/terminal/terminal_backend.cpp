@@ -90,17 +90,17 @@ bool WriteAll(std::string_view bytes) {
   return true;
 }
 
-// The terminal's size, where it tells it.
+// The terminal's size, where it tells it, at most kLargestTerminal.
 std::optional<TerminalSize> SizeNow() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
-  return TerminalSize{size.ws_row, size.ws_col};
+  return TerminalSize{std::min<int>(size.ws_row, kLargestTerminal.rows),
+                      std::min<int>(size.ws_col, kLargestTerminal.columns)};
 }
 
 class TerminfoTerminal final : public TerminalBackend {
  public:
   TerminfoTerminal();
-  ~TerminfoTerminal() override { undo_.Unwind(); }
 
   bool Monochrome() const override { return palette_ == Palette::kMonochrome; }
   void Present(const Console& console) override;
@@ -116,7 +116,6 @@ class TerminfoTerminal final : public TerminalBackend {
   void HandleEvents(const Console& console);
   std::size_t TakeKeys(std::deque<Key>& queue);
 
-  UndoStack undo_;
   Palette palette_ = Palette::kMonochrome;
   std::string bel_;
   std::optional<FrameWriter> writer_;
@@ -130,6 +129,10 @@ class TerminfoTerminal final : public TerminalBackend {
   TerminalSize requested_;
   std::optional<TerminalCapabilities> caps_;
   std::string leave_;  // the sequence that ends the program's screen
+
+  // Declared last, so destroyed first: its steps may use every member above,
+  // on the way out and when the constructor throws alike.
+  UndoStack undo_;
 };
 
 TerminfoTerminal::TerminfoTerminal() {
@@ -152,9 +155,9 @@ TerminfoTerminal::TerminfoTerminal() {
   wakeFd_ = terminal_signals::Install(STDIN_FILENO, STDOUT_FILENO, original);
   undo_.Push([] { terminal_signals::Remove(); });
   const termios program = ProgramMode(original);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &program);
-  terminal_signals::SetProgramMode(program);
   undo_.Push([original] { tcsetattr(STDIN_FILENO, TCSADRAIN, &original); });
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &program) != 0) throw std::runtime_error("cannot change the terminal's settings");
+  terminal_signals::SetProgramMode(program);
 
   keys_.emplace(STDIN_FILENO, caps_->keys, EscWait(std::getenv("ESCDELAY")));
   writer_.emplace(*caps_, LocaleIsUtf8() ? Glyphs::kUtf8 : Glyphs::kLineDrawing);

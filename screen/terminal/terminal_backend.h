@@ -11,8 +11,8 @@ namespace kesp {
 
 // The terminal of standard input and output, made ready for the console, or
 // null with a one-line reason in `whyNot` when there is no usable terminal.
-// Destroying it restores the terminal (so do Ctrl-C, SIGQUIT, SIGTERM, SIGHUP
-// and std::terminate); a terminal that goes away under a running program is
+// Destroying it restores the terminal (so does every signal that ends the
+// process, and std::terminate: screen/terminal/terminal_signals.h); a terminal that goes away under a running program is
 // reported by TerminalGone (screen/terminal/terminal_gone.h). One can be open
 // at a time.
 std::unique_ptr<TerminalBackend> OpenTerminal(std::string& whyNot);

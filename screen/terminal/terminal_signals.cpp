@@ -14,10 +14,53 @@
 namespace kesp::terminal_signals {
 namespace {
 
-constexpr int kEndSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-// SIGPIPE is ignored: a write to a reader that has gone is an error return.
-constexpr int kHandled[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
-constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
+// What the terminal does with a signal.
+enum class Role { kDefault, kEnd, kCrash, kStop, kContinue, kResize, kIgnore };
+
+// The signals whose default action ends the process: a crash where the
+// program's own fault or an abort raised it, else an ending signal (the
+// real-time ones among them). SIGKILL and SIGSTOP cannot be caught, the C
+// library keeps the two below SIGRTMIN to itself, and the rest (SIGCHLD,
+// SIGURG, SIGTTIN, SIGTTOU) keep their defaults.
+Role RoleOf(int signal) {
+  if (signal >= SIGRTMIN && signal <= SIGRTMAX) return Role::kEnd;
+  switch (signal) {
+    case SIGHUP: case SIGINT: case SIGQUIT: case SIGTERM: case SIGUSR1: case SIGUSR2: case SIGALRM:
+    case SIGVTALRM: case SIGPROF: case SIGXCPU: case SIGIO: case SIGPWR: case SIGSTKFLT:
+      return Role::kEnd;
+    case SIGSEGV: case SIGBUS: case SIGFPE: case SIGILL: case SIGABRT: case SIGTRAP: case SIGSYS:
+      return Role::kCrash;
+    case SIGTSTP:
+      return Role::kStop;
+    case SIGCONT:
+      return Role::kContinue;
+    case SIGWINCH:
+      return Role::kResize;
+    case SIGPIPE: case SIGXFSZ:
+      return Role::kIgnore;
+    default:
+      return Role::kDefault;
+  }
+}
+
+// Everything handled but the crashes: held back while a frame is written,
+// and while a handler runs, so that none cuts into another.
+const sigset_t& HeldSignals() {
+  static const sigset_t held = [] {
+    sigset_t made;
+    sigemptyset(&made);
+    for (int signal = 1; signal < NSIG; ++signal) {
+      const Role role = RoleOf(signal);
+      if (role != Role::kDefault && role != Role::kCrash) sigaddset(&made, signal);
+    }
+    return made;
+  }();
+  return held;
+}
+
+// A stack for the handlers where the process has none, so that a crash by
+// stack overflow still restores the terminal.
+alignas(16) char alternateStack[64 * 1024];
 
 // Read by the handlers; written only while the handled signals are blocked.
 struct State {
@@ -31,10 +74,31 @@ struct State {
   int wakeRead = -1;
   int wakeWrite = -1;
   std::atomic<int> events{0};
-  struct sigaction previous[kHandledCount] = {};
+  struct sigaction previous[NSIG] = {};
+  bool ownStack = false;
   std::terminate_handler previousTerminate = nullptr;
 };
 State state;
+
+// Apart from the state: the package may set them before the terminal is opened.
+std::atomic<LastWords> lastWords{nullptr};
+static_assert(std::atomic<LastWords>::is_always_lock_free, "read inside a signal handler");
+
+// The end of the process restores the terminal and says the last words
+// once: a crash that follows (the terminate handler's abort, a fault in the
+// last words) leaves what was said meanwhile on the screen.
+std::atomic<bool> restoredForTheEnd{false};
+std::atomic<bool> lastWordsSaid{false};
+
+void RestoreForTheEnd() {
+  if (!restoredForTheEnd.exchange(true)) RestoreNow();
+}
+
+void EndOnce(int signal) {
+  RestoreForTheEnd();
+  if (lastWordsSaid.exchange(true)) return;
+  if (const LastWords say = lastWords.load()) say(signal);
+}
 
 void Notify(int event) {
   state.events.fetch_or(event);
@@ -48,8 +112,19 @@ void Resume() {
 }
 
 void OnEnd(int signal) {
-  RestoreNow();
+  EndOnce(signal);
   _exit(128 + signal);
+}
+
+// The crash is raised again once the handler returns, to the disposition
+// that was there before (one that ignored it dies all the same: the program
+// cannot go on with its terminal given back).
+void OnCrash(int signal) {
+  EndOnce(signal);
+  struct sigaction previous = state.previous[signal];
+  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
+  sigaction(signal, &previous, nullptr);
+  raise(signal);  // blocked in its own handler: delivered as the handler returns
 }
 
 void OnStop(int) {
@@ -82,34 +157,54 @@ void OnResize(int) {
 }
 
 void OnTerminate() {
-  RestoreNow();
+  RestoreForTheEnd();
   if (state.previousTerminate) state.previousTerminate();
   std::abort();
 }
 
-void (*HandlerOf(int signal))(int) {
-  switch (signal) {
-    case SIGTSTP:
-      return OnStop;
-    case SIGCONT:
-      return OnContinue;
-    case SIGWINCH:
-      return OnResize;
-    case SIGPIPE:
-      return SIG_IGN;
-    default:
+void (*HandlerOf(Role role))(int) {
+  switch (role) {
+    case Role::kEnd:
       return OnEnd;
+    case Role::kCrash:
+      return OnCrash;
+    case Role::kStop:
+      return OnStop;
+    case Role::kContinue:
+      return OnContinue;
+    case Role::kResize:
+      return OnResize;
+    case Role::kIgnore:
+      return SIG_IGN;
+    case Role::kDefault:
+      break;
   }
+  return SIG_DFL;
+}
+
+// Gives the handlers the alternate stack unless the process has one (a sanitizer's).
+void InstallAlternateStack() {
+  stack_t current{};
+  sigaltstack(nullptr, &current);
+  state.ownStack = (current.ss_flags & SS_DISABLE) != 0;
+  if (!state.ownStack) return;
+  stack_t own{};
+  own.ss_sp = alternateStack;
+  own.ss_size = sizeof alternateStack;
+  sigaltstack(&own, nullptr);
+}
+
+void RemoveAlternateStack() {
+  if (!state.ownStack) return;
+  stack_t none{};
+  none.ss_flags = SS_DISABLE;
+  sigaltstack(&none, nullptr);
+  state.ownStack = false;
 }
 
 }  // namespace
 
-HandledSignalsBlocked::HandledSignalsBlocked() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signal : kHandled) sigaddset(&set, signal);
-  sigprocmask(SIG_BLOCK, &set, &previous_);
-}
+HandledSignalsBlocked::HandledSignalsBlocked() { sigprocmask(SIG_BLOCK, &HeldSignals(), &previous_); }
 
 HandledSignalsBlocked::~HandledSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
@@ -127,13 +222,15 @@ int Install(int ttyFd, int outFd, const termios& original) {
   state.wakeRead = pipeEnds[0];
   state.wakeWrite = pipeEnds[1];
   state.events = 0;
-  for (int i = 0; i < kHandledCount; ++i) {
+  InstallAlternateStack();
+  for (int signal = 1; signal < NSIG; ++signal) {
+    const Role role = RoleOf(signal);
+    if (role == Role::kDefault) continue;
     struct sigaction action = {};
-    action.sa_handler = HandlerOf(kHandled[i]);
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kEndSignals) sigaddset(&action.sa_mask, signal);
-    action.sa_flags = SA_RESTART;
-    sigaction(kHandled[i], &action, &state.previous[i]);
+    action.sa_handler = HandlerOf(role);
+    action.sa_mask = HeldSignals();
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
+    sigaction(signal, &action, &state.previous[signal]);
   }
   state.previousTerminate = std::set_terminate(OnTerminate);
   return state.wakeRead;
@@ -142,7 +239,10 @@ int Install(int ttyFd, int outFd, const termios& original) {
 void Remove() {
   HandledSignalsBlocked blocked;
   std::set_terminate(state.previousTerminate);
-  for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &state.previous[i], nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (RoleOf(signal) != Role::kDefault) sigaction(signal, &state.previous[signal], nullptr);
+  }
+  RemoveAlternateStack();
   close(state.wakeRead);
   close(state.wakeWrite);
   state.wakeRead = state.wakeWrite = state.ttyFd = state.outFd = -1;
@@ -160,6 +260,8 @@ void SetResetSequence(std::string_view bytes) {
   state.resetLength = std::min(bytes.size(), sizeof state.reset);
   std::copy_n(bytes.begin(), state.resetLength, state.reset);
 }
+
+void SetLastWords(LastWords say) { lastWords.store(say); }
 
 int TakeEvents() {
   char drain[64];

@@ -4,78 +4,21 @@
 // during the probe kept, and the size request granted and undone.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <utility>
 
+#include "tests/e2e/pty_program.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
 namespace {
 
-class AnsweringTerminal {
+// The probe program on a terminal of the test's own, of `size`.
+class AnsweringTerminal : public PtyProgram {
  public:
-  explicit AnsweringTerminal(winsize size) {
-    child_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (child_ == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
-      const std::string probe = BuildExecutable("terminal_probe");
-      execl(probe.c_str(), probe.c_str(), nullptr);
-      _exit(127);
-    }
-  }
-  ~AnsweringTerminal() {
-    if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
-      kill(child_, SIGKILL);
-      waitpid(child_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  AnsweringTerminal(const AnsweringTerminal&) = delete;
-  AnsweringTerminal& operator=(const AnsweringTerminal&) = delete;
-
-  // Reads until what has come holds `text` (or the program ends, or a few seconds pass).
-  testing::AssertionResult ReadUntil(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (output_.find(text) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd master = {master_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&master, 1, static_cast<int>(left.count())) <= 0) break;
-      char buffer[4096];
-      const ssize_t got = read(master_, buffer, sizeof buffer);
-      if (got <= 0) break;
-      output_.append(buffer, static_cast<std::size_t>(got));
-    }
-    if (output_.find(text) != std::string::npos) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "no " << testing::PrintToString(text) << " in "
-                                       << testing::PrintToString(output_);
-  }
-
-  void Type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-  void Resize(winsize size) { ioctl(master_, TIOCSWINSZ, &size); }
-  void Signal(int signal) { kill(child_, signal); }
-  // What has come since the last call.
-  std::string TakeOutput() { return std::exchange(output_, std::string()); }
-  int ExitStatus() {
-    int status = 0;
-    waitpid(child_, &status, 0);
-    child_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  int master_ = -1;
-  pid_t child_ = -1;
-  std::string output_;
+  explicit AnsweringTerminal(winsize size) : PtyProgram({BuildExecutable("terminal_probe")}, {.size = size}) {}
+  std::string ExitStatus() { return Ending(WaitStatus()); }
 };
 
 const std::string kProbeQuery = "\x1b[?2026$p\x1b[c";
@@ -104,7 +47,7 @@ TEST(AnsweringTerminal, SynchronizedOutputWhereTheTerminalSupportsIt) {
       EXPECT_TRUE(frames.starts_with(kBeginSynchronized)) << testing::PrintToString(frames);
     }
     terminal.Type("q");
-    EXPECT_EQ(terminal.ExitStatus(), 0);
+    EXPECT_EQ(terminal.ExitStatus(), "exit 0");
   }
 }
 
@@ -118,7 +61,7 @@ TEST(AnsweringTerminal, ASmallTerminalIsAskedForRoomOnceAndForItsOldSizeAtTheEnd
   terminal.Type("q");
   ASSERT_TRUE(terminal.ReadUntil("\x1b[8;24;80t"));  // the old size asked for again
   EXPECT_EQ(terminal.TakeOutput().find(kSizeRequest), std::string::npos);  // and the request not repeated
-  EXPECT_EQ(terminal.ExitStatus(), 0);
+  EXPECT_EQ(terminal.ExitStatus(), "exit 0");
 }
 
 // Ctrl-Z gives the terminal back as it was, its old size too, and resuming
@@ -139,7 +82,7 @@ TEST(AnsweringTerminal, AStopGivesTheOldSizeBackAndResumingAsksAgain) {
   EXPECT_TRUE(left != std::string::npos && back != std::string::npos && left < back) << testing::PrintToString(stopAndResume);
   EXPECT_EQ(stopAndResume.find("\x1b[?1049l", left + 1), std::string::npos);  // left once
   terminal.Type("q");
-  EXPECT_EQ(terminal.ExitStatus(), 0);
+  EXPECT_EQ(terminal.ExitStatus(), "exit 0");
 }
 
 TEST(AnsweringTerminal, ASizeRequestThatIsIgnoredIsNotUndone) {
@@ -151,7 +94,7 @@ TEST(AnsweringTerminal, ASizeRequestThatIsIgnoredIsNotUndone) {
   terminal.Type("\x03");  // Ctrl-C leaves, as the notice says
   ASSERT_TRUE(terminal.ReadUntil("\x1b[?1049l"));
   EXPECT_EQ(terminal.TakeOutput().find("\x1b[8;"), std::string::npos);
-  EXPECT_EQ(terminal.ExitStatus(), 130);
+  EXPECT_EQ(terminal.ExitStatus(), "exit 130");
 }
 
 }  // namespace

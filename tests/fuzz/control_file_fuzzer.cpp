@@ -1,5 +1,5 @@
 // The control file reader on arbitrary file contents: the input is written as
-// TOLBCNTL.FIL in a directory of the target's own and read through
+// TOLBCNTL.FIL in a directory of the target's own and read from there through
 // ReadControlRecord on a colour and on a monochrome console. The colours and
 // the scheme come from record 9 (NUL where the file ends first), the
 // monochrome console's colours are overridden, and the file is left as it was.
@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/control_file.h"
+#include "base/local_file.h"
 #include "base/posix_files/posix_files.h"
 #include "screen/headless_backend.h"
 #include "tests/fuzz/control_record_oracle.h"
@@ -29,19 +32,34 @@ void RemoveWorkDirectory() {
   std::filesystem::remove_all(workDirectory, ignored);
 }
 
-// Made on the first input rather than at start-up, so that libFuzzer's own
-// start-up (in fork mode it runs the target again by its relative path)
-// happens in the directory it was started in.
-void EnterWorkDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kesp-fuzz-XXXXXX").string();
-  Check(::mkdtemp(pattern.data()) != nullptr, "a directory of the target's own");
-  workDirectory = pattern;
-  std::filesystem::current_path(workDirectory);
-  std::atexit(RemoveWorkDirectory);
+// A directory of the target's own, made on the first input. The working
+// directory stays as it is: libFuzzer reads its corpus and writes what it
+// finds by the paths it was given, relative ones among them.
+const std::filesystem::path& WorkDirectory() {
+  if (workDirectory.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kesp-fuzz-XXXXXX").string();
+    Check(::mkdtemp(pattern.data()) != nullptr, "a directory of the target's own");
+    workDirectory = pattern;
+    std::atexit(RemoveWorkDirectory);
+  }
+  return workDirectory;
 }
 
+std::string ControlFilePath() { return (WorkDirectory() / kControlFileName).string(); }
+
+// The files of the work directory, as the package's are those of its working directory.
+class WorkDirectoryFiles final : public LocalFiles {
+ public:
+  std::unique_ptr<LocalFile> Open(std::string_view name, FileAccess access) override {
+    return files_.Open((WorkDirectory() / name).string(), access);
+  }
+
+ private:
+  PosixFiles files_;
+};
+
 void WriteWholeFile(const std::uint8_t* data, std::size_t size) {
-  const int fd = ::open(kControlFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(ControlFilePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   Check(fd >= 0, "the control file can be written");
   for (std::size_t done = 0; done < size;) {
     const ssize_t n = ::write(fd, data + done, size - done);
@@ -53,7 +71,7 @@ void WriteWholeFile(const std::uint8_t* data, std::size_t size) {
 
 std::string ReadWholeFile() {
   std::string bytes;
-  const int fd = ::open(kControlFileName, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(ControlFilePath().c_str(), O_RDONLY | O_CLOEXEC);
   Check(fd >= 0, "the control file is still there");
   char buffer[4096];
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
@@ -74,7 +92,7 @@ void ReadAndCheck(std::string_view record, bool monochrome) {
   Console console(backend);
   ControlFields fields;
   CurrentFileName name;
-  PosixFiles files;
+  WorkDirectoryFiles files;
   ReadControlRecord(console, files, fields.colours, fields.scheme, name);
   Check(name.name + name.extension == ":TOLBCNTL.FIL", "the file name for the error handler");
   const ConsoleColours chained = fields.colours;
@@ -94,11 +112,6 @@ void ReadAndCheck(std::string_view record, bool monochrome) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kesp::fuzz;
-  static bool entered = false;
-  if (!entered) {
-    EnterWorkDirectory();
-    entered = true;
-  }
   WriteWholeFile(data, size);
   const std::string file(reinterpret_cast<const char*>(data), size);
   const std::string record = ColourRecord(file);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
-#include "screen/terminal/glyph_fallback.h"
+#include "tests/screen/terminal/picture_on_screen.h"
 #include "tests/screen/terminal/vt_screen.h"
 
 namespace kesp {
@@ -187,24 +186,6 @@ TEST(FrameWriter, TheSequencesAroundTheProgramsScreen) {
   EXPECT_EQ(LeaveSequence(Entry("vt100"), std::nullopt), "\x0f\x1b[m\x1b[H\x1b[J");
 }
 
-// The rendition a terminal can show of a cell.
-TerminalCell Shown(TerminalCell cell, const TerminalCapabilities& caps) {
-  const std::uint8_t attributes = (caps.bold.empty() ? 0 : kBold) | (caps.blink.empty() ? 0 : kBlink) |
-                                  (caps.rev.empty() ? 0 : kReverse) | (caps.smul.empty() ? 0 : kUnderline);
-  cell.attributes &= attributes;
-  return cell;
-}
-
-// The glyph and set a cell shows in, as the frame writer must send it.
-std::pair<char32_t, bool> ExpectedGlyph(std::uint8_t ch, Glyphs glyphs, const TerminalCapabilities& caps) {
-  if (glyphs == Glyphs::kUtf8) return {Cp437ToUnicode(ch), false};
-  const GlyphFallback fallback = FallbackOf(ch);
-  if (!fallback.lineDrawing) return {static_cast<char32_t>(fallback.ch), false};
-  const char mapped = caps.acs[static_cast<unsigned char>(fallback.ch)];
-  if (mapped != 0) return {static_cast<char32_t>(mapped), true};
-  return {static_cast<char32_t>(AsciiOfLineDrawing(fallback.ch)), false};
-}
-
 // Random pictures one after the other on a terminal of a random size, each
 // a few changes from the last: a terminal that reads the frames shows exactly each picture, never scrolls,
 // and has its cursor where the picture says.
@@ -245,26 +226,7 @@ TEST(FrameWriter, ATerminalReadingTheFramesShowsEveryPicture) {
         picture.cursorRow = static_cast<int>(random() % size.rows);
         picture.cursorColumn = static_cast<int>(random() % size.columns);
         terminal.Feed(writer.Frame(picture));
-        ASSERT_EQ(terminal.Fault(), "") << "frame " << frame;
-        for (int row = 0; row < size.rows; ++row) {
-          for (int col = 0; col < size.columns; ++col) {
-            const TerminalCell want = Shown(picture.At(row, col), caps);
-            const test::VtCell& got = terminal.At(row, col);
-            const auto [glyph, lineDrawing] = ExpectedGlyph(want.ch, glyphs, caps);
-            ASSERT_EQ(got.glyph, glyph) << "frame " << frame << " at " << row << "," << col;
-            ASSERT_EQ(got.lineDrawing, lineDrawing) << "frame " << frame << " at " << row << "," << col;
-            ASSERT_EQ(got.foreground, want.foreground) << "frame " << frame << " at " << row << "," << col;
-            ASSERT_EQ(got.background, want.background) << "frame " << frame << " at " << row << "," << col;
-            ASSERT_EQ(got.attributes, want.attributes) << "frame " << frame << " at " << row << "," << col;
-          }
-        }
-        if (picture.cursorShown || caps.civis.empty()) {
-          ASSERT_EQ(terminal.CursorRow(), picture.cursorRow) << "frame " << frame;
-          ASSERT_EQ(terminal.CursorColumn(), picture.cursorColumn) << "frame " << frame;
-        }
-        if (!caps.civis.empty()) {
-          ASSERT_EQ(terminal.CursorShown(), picture.cursorShown) << "frame " << frame;
-        }
+        ASSERT_EQ(test::DifferenceFromPicture(terminal, picture, caps, glyphs), "") << "frame " << frame;
       }
     }
   }

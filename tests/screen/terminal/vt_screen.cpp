@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace kesp::test {
 namespace {
@@ -24,6 +25,20 @@ std::vector<int> Numbers(const std::string& parameters) {
 
 VtScreen::VtScreen(TerminalSize size, bool bce)
     : size_(size), bce_(bce), cells_(static_cast<std::size_t>(size.rows * size.columns)) {}
+
+void VtScreen::Resize(TerminalSize size) {
+  std::vector<VtCell> cells(static_cast<std::size_t>(size.rows * size.columns));
+  for (int row = 0; row < std::min(size.rows, size_.rows); ++row) {
+    for (int col = 0; col < std::min(size.columns, size_.columns); ++col) {
+      cells[static_cast<std::size_t>(row * size.columns + col)] = At(row, col);
+    }
+  }
+  cells_ = std::move(cells);
+  size_ = size;
+  row_ = std::min(row_, size.rows - 1);
+  col_ = std::min(col_, size.columns - 1);
+  wrapPending_ = false;
+}
 
 void VtScreen::Feed(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -26,6 +26,9 @@ class VtScreen {
   VtScreen(TerminalSize size, bool bce);
 
   void Feed(std::string_view bytes);
+  // The window made `size`: what fits of the cells stays, the cursor is
+  // brought inside, the rendition and the character sets are kept.
+  void Resize(TerminalSize size);
 
   const VtCell& At(int row, int col) const { return cells_[static_cast<std::size_t>(row * size_.columns + col)]; }
   int CursorRow() const { return row_; }
