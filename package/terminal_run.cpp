@@ -7,6 +7,7 @@
 
 #include "base/posix_files/posix_files.h"
 #include "package/configured_printer.h"
+#include "package/last_words.h"
 #include "package/programs.h"
 #include "package/standard_error.h"
 #include "screen/terminal/terminal_backend.h"
@@ -27,6 +28,7 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   std::string failure;
   bool failed = false;
   std::unique_ptr<Printer> printer = ConfiguredPrinter();
+  KeepOwedLinesAtASignal(printer.get(), name);
   {
     std::unique_ptr<TerminalBackend> terminal = OpenTerminal(whyNot);
     if (!terminal) {
@@ -53,6 +55,7 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
   const PrinterEndReport printing = printer->FinishRun();
   for (const std::string& notice : printing.notices) SayOnStandardError(name, notice);
   std::fputs(printing.unkeptLines.c_str(), stderr);
+  KeepOwedLinesAtASignal(nullptr, name);
   return failed || printing.failed ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "base/run_time_error.h"
+#include "screen/ending_signals.h"
 
 extern char** environ;
 
@@ -23,13 +24,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The signals whose default is to end the process, but for the ones a fault
-// of the program itself raises.
-std::vector<int> EndSignals() {
-  std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2,   SIGALRM,
-                              SIGPOLL, SIGPROF, SIGXCPU, SIGPWR,  SIGVTALRM, SIGSTKFLT};
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
-  return signals;
+// The signals that end a run: held back while a command has the job.
+const sigset_t& EndSignals() {
+  static const sigset_t ending = [] {
+    sigset_t made;
+    sigemptyset(&made);
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (EndsTheRun(signal)) sigaddset(&made, signal);
+    return made;
+  }();
+  return ending;
 }
 
 constexpr std::chrono::milliseconds kCheckInterval{10};
@@ -42,11 +46,7 @@ constexpr std::size_t kKeptStandardError = 4096;
 // ends with the command left behind; Arrived tells the wait to give up.
 class EndSignalsHeld {
  public:
-  EndSignalsHeld() {
-    sigemptyset(&set_);
-    for (const int signal : EndSignals()) sigaddset(&set_, signal);
-    pthread_sigmask(SIG_BLOCK, &set_, &previous_);
-  }
+  EndSignalsHeld() { pthread_sigmask(SIG_BLOCK, &EndSignals(), &previous_); }
   ~EndSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
   EndSignalsHeld(const EndSignalsHeld&) = delete;
   EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
@@ -54,13 +54,12 @@ class EndSignalsHeld {
   bool Arrived() const {
     sigset_t pending;
     sigpending(&pending);
-    for (const int signal : EndSignals())
-      if (sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1) return true;
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (EndsTheRun(signal) && sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1) return true;
     return false;
   }
 
  private:
-  sigset_t set_;
   sigset_t previous_;
 };
 
@@ -118,8 +117,8 @@ class Child {
 
  private:
   // Reading from `input`, writing to /dev/null and its errors to `errors`,
-  // with no signal blocked and SIGPIPE and SIGTERM at their defaults
-  // whatever this program does with them.
+  // with no signal blocked and SIGPIPE, SIGXFSZ and SIGTERM at their
+  // defaults whatever this program does with them.
   int Spawn(const std::vector<std::string>& words, int input, int errors) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -132,6 +131,7 @@ class Child {
     sigemptyset(&none);
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);

@@ -11,6 +11,8 @@
 #include <exception>
 #include <system_error>
 
+#include "screen/ending_signals.h"
+
 namespace kesp::terminal_signals {
 namespace {
 
@@ -23,13 +25,9 @@ enum class Role { kDefault, kEnd, kCrash, kStop, kContinue, kResize, kIgnore };
 // library keeps the two below SIGRTMIN to itself, and the rest (SIGCHLD,
 // SIGURG, SIGTTIN, SIGTTOU) keep their defaults.
 Role RoleOf(int signal) {
-  if (signal >= SIGRTMIN && signal <= SIGRTMAX) return Role::kEnd;
+  if (EndsTheRun(signal)) return Role::kEnd;
+  if (IsACrash(signal)) return Role::kCrash;
   switch (signal) {
-    case SIGHUP: case SIGINT: case SIGQUIT: case SIGTERM: case SIGUSR1: case SIGUSR2: case SIGALRM:
-    case SIGVTALRM: case SIGPROF: case SIGXCPU: case SIGIO: case SIGPWR: case SIGSTKFLT:
-      return Role::kEnd;
-    case SIGSEGV: case SIGBUS: case SIGFPE: case SIGILL: case SIGABRT: case SIGTRAP: case SIGSYS:
-      return Role::kCrash;
     case SIGTSTP:
       return Role::kStop;
     case SIGCONT:

@@ -2,6 +2,8 @@
 // tell them apart: 0 a normal end, 1 the error handler's final line or
 // printing left undone, 2 no terminal, 128 + n a signal.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -60,6 +62,36 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"EscAtTheShellsRetryPrompt", "kespmenu", [] {}, "mkdir gone && cd gone && rmdir \"$PWD\" && ",
                    "Press <RETURN> To Retry, <ESC> To Exit", {"Escape"}, 1}),
     [](const ::testing::TestParamInfo<EndingCase>& instance) { return instance.param.name; });
+
+// A signal that ends the run while a printer fault waits keeps what the
+// printer owes all the same: here the whole report, for a FIFO without a
+// reader.
+TEST(ExitStatus, ASignalWhileAPrinterFaultWaitsKeepsTheOwedLines) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempDir dir;
+    WriteShippedControlFile();
+    ASSERT_EQ(::mkfifo("printer.fifo", 0600), 0);
+    TmuxSession tmux(InDirectory(dir, "exec '" + BuildExecutable("kespmenu") + "' 2>stderr.txt"), WindowSize{},
+                     std::vector<std::string>{"KESP_PRINTER=printer.fifo"});
+    ASSERT_TRUE(Shows(tmux.WaitFor("X=Exit"), "X=Exit"));
+    tmux.SendKeys({"Down", "Down", "Enter"});  // the Print Menu
+    ASSERT_TRUE(Shows(tmux.WaitFor("Division Report (Commercial)"), "Division Report (Commercial)"));
+    tmux.SendKeys({"Enter"});  // the detail report's notice
+    ASSERT_TRUE(Shows(tmux.WaitFor("Press any key"), "Press any key"));
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(Shows(tmux.WaitFor("begin printing"), "begin printing"));
+    tmux.SendText("p");
+    ASSERT_TRUE(Shows(tmux.WaitFor("Device Timeout"), "Device Timeout"));
+    ::kill(tmux.PanePid(), signal);
+    EXPECT_EQ(tmux.WaitForExit(), 128 + signal);
+    const std::string unprinted = ReadFile("UNPRINTED.TXT");
+    EXPECT_TRUE(unprinted.ends_with("\f\r\n"));
+    EXPECT_EQ(std::count(unprinted.begin(), unprinted.end(), '\n'), 50);  // the 49 lines and the form feed
+    EXPECT_EQ(ReadFile("stderr.txt"), "kespmenu: the printer did not take the last 50 lines (the run was ended by signal " +
+                                          std::to_string(signal) + "); they are kept in UNPRINTED.TXT\n");
+  }
+}
 
 // A printer setting that cannot work is refused with one line before the
 // screen starts, as a bad option is.
