@@ -78,6 +78,14 @@ test('the page is served under the content security policy, and a breach of it i
   await page.close();
 });
 
+test('a desktop shows no key bar unless the address asks for it', async () => {
+  for (const [query, shown] of [['?memfs', false], ['?memfs&keys', true]]) {
+    const page = await openPage(shared.context, shared.url, query);
+    assert.equal(await page.isVisible('#key-bar'), shown, query);
+    await page.close();
+  }
+});
+
 test('the end of the run shows the end page, and Start again starts the run anew', async () => {
   const page = await openPage(shared.context, shared.url, '?memfs');
   await page.waitForFunction(showsText, TITLE_SCREEN);
