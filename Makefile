@@ -116,10 +116,13 @@ bench:
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)"
 	@python3 bench/run.py $(BUILD)
 	@[ ! -x $(BUILD)/bin/bench_pdf_printouts ] || $(BUILD)/bin/bench_pdf_printouts
-	@if [ -f $(WEB_SITE)/kesp.wasm ]; then $(MAKE) --no-print-directory bench-web; fi
+	@if [ -f $(WEB_SITE)/index.html ]; then $(MAKE) --no-print-directory bench-web; fi
 
+# The browser edition's speed on its files under their own names (build-web/site-files/),
+# then the site as nginx serves it, with Lighthouse's marks.
 bench-web: $(WEB_PACKAGES)
-	@node bench/browser.mjs
+	@KESP_SITE=$(abspath $(WEB_BUILD))/site-files node bench/browser.mjs
+	@node bench/lighthouse.mjs
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -6,6 +6,9 @@
 #include "toolkit/frame.h"
 
 namespace kesp {
+namespace {
+constexpr int kTitleRow = 3;
+}  // namespace
 
 ScreenImage MakeScreenImage(const BlockBuilder& rows) {
   const std::vector<std::string> lines = rows.Lines();
@@ -50,7 +53,12 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   Console& console = screen_.console();
   SetNormalColours(console, colours_);
   FRAME(console, 1, kScreenColumns, 1, kScreenRows);
-  if (withSeparator) PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
+  if (!withSeparator) return;
+  PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
+  // Above the separator stand the company name and, on row 3, the screen's title.
+  std::string title;
+  for (int column = 2; column < kScreenColumns; ++column) title += static_cast<char>(CellChar(console.At(kTitleRow, column)));
+  console.Announce(title);
 }
 
 bool CannedScreens::WaitKey() {

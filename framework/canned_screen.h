@@ -48,6 +48,8 @@ class CannedScreens {
       : screen_(screen), windows_(windows), scheme_(scheme), colours_(colours) {}
 
   void ShowScreen(const ScreenImage& image);
+  // The frame, and with the separator under the heading rows the title on row
+  // 3 told to a screen reader.
   void DrawScreenFrame(bool withSeparator);
   // Waits for a key and returns the escape flag: whether it was Esc.
   bool WaitKey();

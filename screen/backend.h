@@ -1,6 +1,7 @@
 #pragma once
 // What presents the console to a user: a real terminal, or a script in tests.
 #include <deque>
+#include <string_view>
 
 #include "screen/key.h"
 
@@ -25,6 +26,12 @@ class TerminalBackend {
   virtual void TakeArrivedKeys(std::deque<Key>& queue) = 0;
 
   virtual void Bell() = 0;
+
+  // Tells a user who cannot see the cells what the last key led to (the
+  // entry a menu's highlight moved to, the title of a window or screen it
+  // opened), just before the frame that shows it. The text is in code page
+  // 437. A display that only shows the cells has nothing to tell.
+  virtual void Announce(std::string_view /*text*/) {}
 };
 
 }  // namespace kesp

@@ -1,5 +1,6 @@
 #include "screen/console.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,12 @@ namespace {
 bool OnScreen(int row, int col) { return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenColumns; }
 int Index(int row, int col) { return (row - 1) * kScreenColumns + (col - 1); }
 constexpr std::uint8_t kBlank = 0x20;
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ". ") + text;
+  return joined;
+}
 }  // namespace
 
 int RoundWhole(double value) {
@@ -93,20 +100,33 @@ Key Console::WaitKey() {
   // No frame while keys wait: under key repeat the screen never falls behind.
   if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
   if (queue_.empty()) {
+    if (!announcements_.empty()) backend_.Announce(Joined(announcements_));
     backend_.Present(*this);
     backend_.WaitForKeys(*this, queue_);
   }
-  const Key key = queue_.front();
-  queue_.pop_front();
-  return key;
+  return Take();
 }
 
 std::optional<Key> Console::ReadKey() {
   if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
   if (queue_.empty()) return std::nullopt;
+  return Take();
+}
+
+// A key taken starts what the next announcement tells.
+Key Console::Take() {
   const Key key = queue_.front();
   queue_.pop_front();
+  announcements_.clear();
   return key;
+}
+
+void Console::Announce(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (std::find(announcements_.begin(), announcements_.end(), text) == announcements_.end())
+    announcements_.emplace_back(text);
 }
 
 void Console::FlushKeys() {

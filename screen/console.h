@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/backend.h"
 #include "screen/key.h"
@@ -82,9 +84,17 @@ class Console {
   // Brings the terminal up to date now (before long work such as printing).
   void Present();
 
+  // --- announcements -------------------------------------------------------
+  // What the key being handled led to, for a screen reader: each text said
+  // since the key was taken, joined, goes to the back end with the next frame
+  // that waits for a key. Leading and trailing blanks are dropped; a text
+  // that is blank, or that was said already for this key, adds nothing.
+  void Announce(std::string_view text);
+
  private:
   void ScrollUp();
   void AdvanceLine();
+  Key Take();
 
   TerminalBackend& backend_;
   std::array<Cell, kScreenCells> cells_{};
@@ -94,6 +104,7 @@ class Console {
   int fg_ = 7, bg_ = 0, border_ = 0;
   bool monochrome_;
   std::deque<Key> queue_;
+  std::vector<std::string> announcements_;  // said since the last key was taken
 };
 
 // The nearest whole number, halves to the even neighbour (2.5 is 2, 3.5 is 4).

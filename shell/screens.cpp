@@ -52,6 +52,7 @@ void DrawShellScreen(Console& console, const ConsoleColours& colours, std::strin
   DrawMenuHeader(console, company, title);
   FRAME(console, 1, kScreenColumns, 1, kScreenRows);
   DrawHotKeyLine(console, colours);
+  console.Announce(title);
 }
 
 void WriteMenuPrompt(Console& console) { PrintAt(console, kMenuPrompt); }
@@ -65,7 +66,7 @@ HelpWindow MakeHelpWindow(HelpWindowName name, ScreenRegion frame, int textWidth
   }
   text.insert(text.end(), {"", kClosingPrompt});
   for (std::string& line : HelpText(text, textWidth)) lines.push_back(std::move(line));
-  return {name, title, {frame, frame.left + 1, textWidth, std::move(lines)}, followUp};
+  return {name, title, {frame, frame.left + 1, textWidth, std::move(lines), std::string(title.text)}, followUp};
 }
 
 const HelpWindow& Window(HelpWindowName name) { return TableRow(HelpWindows(), name); }

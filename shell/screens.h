@@ -33,7 +33,8 @@ void DrawMenuHeader(Console& console, std::string_view company, std::string_view
 // The hot-key labels on row 25 in reverse video, over the frame's bottom line.
 void DrawHotKeyLine(Console& console, const ConsoleColours& colours);
 
-// Heading, frame and hot-key line; the console colours are the normal ones afterwards.
+// Heading, frame and hot-key line, the title told to a screen reader; the
+// console colours are the normal ones afterwards.
 void DrawShellScreen(Console& console, const ConsoleColours& colours, std::string_view company,
                      std::string_view title);
 

@@ -45,6 +45,13 @@ void DrawBox(const Menu& menu) {
 
 void ShowEntry(const Menu& menu, int entry) { PrintAt(menu.console, {menu.row + entry, menu.column + 1, Shown(menu, entry)}); }
 
+// The highlighted entry is told to a screen reader when the menu opens and
+// whenever a key moves the highlight; a key that leaves it tells nothing.
+void AnnounceMoves(const Menu& menu, int entry, int& announced) {
+  if (entry != announced) menu.console.Announce(Shown(menu, entry));
+  announced = entry;
+}
+
 // The entry a moving key leads to; other keys stay where they are.
 int Moved(Key key, int entry, int last) {
   if (!key.IsExtended()) return entry;
@@ -66,10 +73,12 @@ int ValidEntry(int entry, int last) {
 // The highlight loop of BAR1 and BAR2: Enter keeps Choice, Esc gives 0.
 void SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int& Choice) {
   Choice = ValidEntry(Choice, menu.last);
+  int announced = 0;
   for (;;) {
     SetReverseColours(menu.console, colours);
     ShowEntry(menu, Choice);
     SetConsoleColours(menu.console, colours);
+    AnnounceMoves(menu, Choice, announced);
     const Key key = menu.console.WaitKey();
     if (key.IsChar(keys::kEnter)) return;
     if (key.IsChar(keys::kEsc)) {
@@ -116,10 +125,12 @@ MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems 
     ShowEntry(menu, entry);
     console.Locate(menu.row + entry, menu.column + 4);
   };
+  int announced = 0;
   for (;;) {
     SetReverseColours(console, colours);
     redraw();
     SetConsoleColours(console, colours);
+    AnnounceMoves(menu, entry, announced);
     const Key key = console.WaitKey();
     if (const std::optional<MenuOutcome> outcome = Ending(key, entry)) {
       Choice = outcome->Choice();

@@ -21,6 +21,7 @@ ShownWindow::ShownWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow
   windows_(WINDOMGR::kAutomatic, WindowAction::Open, window.frame, colours.frameAttribute);
   screen.console().Locate(window.frame.top + 1, window.textColumn);
   screen.WriteLines(window.lines, static_cast<int>(window.lines.size()), 1, window.textWidth, colours.textAttribute);
+  screen.console().Announce(window.title);
 }
 
 ShownWindow::~ShownWindow() {

@@ -18,6 +18,7 @@ struct TextWindow {
   int textColumn;      // where the lines start, from the row below the frame's top
   int textWidth;       // the cells written of every line; a shorter line is blank-filled
   std::vector<std::string> lines;
+  std::string title = {};  // told to a screen reader when the window opens; empty: none
 };
 
 // Lines of help text as the windows show them: two blanks, the text, blanks

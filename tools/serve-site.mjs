@@ -1,7 +1,7 @@
 // A small static web server for the browser edition's site folder: GET and
-// HEAD of the files in that folder only, on the loopback address. With no
-// port (or port 0) it takes a free one. Run as a program it prints the
-// address and serves until stopped:
+// HEAD of the files in that folder only, on the loopback address, under the
+// site's content security policy. With no port (or port 0) it takes a free
+// one. Run as a program it prints the address and serves until stopped:
 //   node tools/serve-site.mjs build-web/site [port]
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
@@ -18,7 +18,14 @@ const TYPES = {
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
   '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// What the page may load and run: its own files, the WebAssembly compiled,
+// no inline script or style, and no other site may frame it.
+export const CONTENT_SECURITY_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+  + "img-src 'self' data:; object-src 'none'; base-uri 'none'; frame-ancestors 'none'";
 
 // The file that a request's path names inside `root`, or null when there is
 // none: a path that leaves the folder (through .., an encoded separator or a
@@ -59,6 +66,7 @@ export async function serveSite(folder, port = 0) {
       'Content-Type': TYPES[extname(file.path).toLowerCase()] ?? 'application/octet-stream',
       'Content-Length': file.size,
       'Cache-Control': 'no-cache',
+      'Content-Security-Policy': CONTENT_SECURITY_POLICY,
       'X-Content-Type-Options': 'nosniff',
     });
     if (request.method === 'HEAD') response.end();

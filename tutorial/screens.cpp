@@ -56,6 +56,7 @@ void WriteTextScreen(Console& console, const TutorialColours& colours, const Tex
   TitleLine(console);
   SetInk(console, colours, Ink::Title);
   PrintAt(console, title);
+  console.Announce(title.text);
   SetNormalColours(console, colours.console);
   for (const TextRow& row : text) WriteTextRow(console, colours, row);
 }

@@ -78,8 +78,8 @@ void TitleLine(Console& console);
 // One text row, 80 columns from column 1; the colours end as Foreground on Background.
 void WriteTextRow(Console& console, const TutorialColours& colours, const TextRow& row);
 
-// Clears the screen and writes the heading, the title in TitleColour and the
-// text rows; the colours end as Foreground on Background.
+// Clears the screen and writes the heading, the title in TitleColour (told to
+// a screen reader) and the text rows; the colours end as Foreground on Background.
 void WriteTextScreen(Console& console, const TutorialColours& colours, const TextAt& title,
                      std::span<const TextRow> text);
 

@@ -1,8 +1,8 @@
 // Writes the PC's rules as the page reads them, from the C++ that the
-// terminal edition uses too: rules.js (the palette, the colour and
-// monochrome looks of the 256 attributes, the glyphs and the key table, an
-// ES module) and palette.css (the colour classes). Run by the build, through
-// node, into the site:
+// terminal edition uses too: rules.js (the palette, the colour display's
+// border colour, the colour and monochrome looks of the 256 attributes, the
+// glyphs and the key table, an ES module) and palette.css (the colour
+// classes). Run by the build, through node, into the site:
 //   kesp_page_rules SITE/rules.js SITE/palette.css
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/control_file.h"
 #include "screen/attribute_look.h"
 #include "screen/cp437.h"
 #include "screen/pc_colours.h"
@@ -60,11 +61,15 @@ void WriteLooks(std::ostream& out, std::string_view name, Look look) {
 void WriteRules(std::ostream& out) {
   out << "// The PC's rules for the page, written by the build from the package's C++\n"
          "// (screen/pc_colours.h, screen/attribute_look.cpp, screen/cp437.cpp,\n"
-         "// screen/pc_keys.h), which the terminal edition follows too.\n\n";
+         "// screen/pc_keys.h, base/control_file.cpp), which the terminal edition follows too.\n\n";
 
   out << "// The sixteen PC colours.\nexport const PALETTE = [";
   for (std::size_t n = 0; n < kPcColours.size(); ++n) out << (n ? ", " : "") << "'" << CssColour(kPcColours[n]) << "'";
   out << "];\n\n";
+
+  out << "// The border colour of the colour display's control record: the site's theme.\n"
+         "export const BORDER_COLOUR = "
+      << RoundWhole(ParseControlRecord(MakeControlRecord(MonitorType::Colour)).colours.Border) << ";\n\n";
 
   out << "// The look of each attribute byte: the PC colours of the character and\n"
          "// behind it, and whether it blinks, is underlined, is in a bold face.\n";

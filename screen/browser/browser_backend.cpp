@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "screen/console.h"
 
@@ -30,6 +31,11 @@ EM_JS(int, kesp_page_take_keys, (std::uint8_t* pairs, int capacity), {
 
 EM_JS(void, kesp_page_bell, (), { Module.page.bell(); });
 
+// What a key led to, for the page's screen reader region: code page 437 bytes.
+EM_JS(void, kesp_page_announce, (const char* text, int length), {
+  Module.page.announce(HEAPU8.slice(text, text + length));
+});
+
 namespace kesp {
 namespace {
 
@@ -55,6 +61,8 @@ class PageBackend final : public TerminalBackend {
   }
 
   void Bell() override { kesp_page_bell(); }
+
+  void Announce(std::string_view text) override { kesp_page_announce(text.data(), static_cast<int>(text.size())); }
 
  private:
   static constexpr int kCapacity = 64;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "screen/headless_backend.h"
+#include "tests/support/listening_backend.h"
 #include "tests/support/screen_text.h"
 
 namespace kesp {
@@ -86,6 +87,26 @@ TEST(ConsoleWaitKey, DrawsNoFrameWhileKeysAreWaitingOnTheInput) {
   EXPECT_EQ(backend.Presents(), 0);
   EXPECT_EQ(console.WaitKey(), keys::Enter);  // the wait that blocks draws the frame first
   EXPECT_EQ(backend.Presents(), 1);
+}
+
+// What a screen reader is told: the texts said while one key was handled,
+// once each and without their blanks, with the frame that waits for the next.
+TEST(ConsoleAnnounce, TellsWhatEachKeyLedToWithTheFrameThatWaitsForTheNext) {
+  test::ListeningBackend backend;
+  Console console(backend);
+  backend.Script({keys::Down, keys::Down, keys::Down});
+  console.Announce("  Estimate Menu  ");
+  console.Announce("Create New Estimate");
+  console.Announce("Estimate Menu");  // said already for this key
+  console.WaitKey();
+  console.Announce("   ");
+  console.WaitKey();
+  console.Announce("Forgotten");
+  console.TypeAhead(keys::Up);  // a key taken without a frame: what it led to is never shown
+  console.WaitKey();
+  console.Announce("Display");
+  console.WaitKey();
+  EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Estimate Menu. Create New Estimate", "", "Display"}));
 }
 
 TEST(RoundWholeTest, HalvesGoToEven) {

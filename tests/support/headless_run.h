@@ -7,7 +7,7 @@
 
 #include "base/posix_files/posix_files.h"
 #include "framework/program.h"
-#include "screen/headless_backend.h"
+#include "tests/support/listening_backend.h"
 #include "tests/support/recording_printer.h"
 
 namespace kesp::test {
@@ -24,7 +24,7 @@ class HeadlessRun {
   void Keys(std::initializer_list<Key> keys) { backend.Script(keys); }
   void Text(std::string_view text) { backend.ScriptText(text); }
 
-  HeadlessBackend backend;
+  ListeningBackend backend;  // what a screen reader would hear, too
   Console console;
   RecordingPrinter printer;
   PosixFiles files;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/headless_backend.h"
+#include "tests/support/listening_backend.h"
 #include "tests/support/screen_text.h"
 
 namespace kesp {
@@ -156,6 +157,35 @@ INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
                                            KeyCase{{keys::Down, keys::Home, keys::Enter}, true, 2, 1},
                                            KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, true, 2, 2},
                                            KeyCase{{keys::Esc}, true, 4, 0}));
+
+// A menu run with its entries at 6, 10 on the console.
+using MenuRun = void (*)(Console&, const ConsoleColours&, int& choice);
+
+struct NamedMenu {
+  const char* name;
+  MenuRun run;
+};
+
+const NamedMenu kMenus[] = {
+    {"TOLBBAR1", [](Console& c, const ConsoleColours& k, int& choice) { TOLBBAR1(c, k, kItems, choice, 23, false, 0); }},
+    {"BAR1", [](Console& c, const ConsoleColours& k, int& choice) { BAR1(c, k, kItems, choice, 23, false, 0); }},
+    {"BAR2", [](Console& c, const ConsoleColours& k, int& choice) { BAR2(c, k, kItems, choice, 23); }},
+};
+
+// The entry each key moves the highlight to, as shown; a key that moves
+// nothing tells nothing.
+TEST(BarMenuAnnouncements, EachMenuTellsTheEntryTheHighlightMovesTo) {
+  for (const NamedMenu& menu : kMenus) {
+    SCOPED_TRACE(menu.name);
+    test::ListeningBackend backend;
+    Console console(backend);
+    console.Locate(6, 10);
+    backend.Script({keys::Down, Key::Char('z'), keys::Home, keys::Up, keys::End, keys::Enter});
+    int choice = 1;
+    menu.run(console, {15, 1, 4}, choice);
+    EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Estimating", "Display", "", "Estimating", "Exit System", ""}));
+  }
+}
 
 TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
   const std::vector<std::string> items = {"", "Colour", "Monochrome"};

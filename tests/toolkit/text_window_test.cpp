@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "screen/headless_backend.h"
+#include "tests/support/listening_backend.h"
 #include "tests/support/screen_text.h"
 
 namespace kesp {
@@ -49,6 +50,20 @@ TEST_F(ShownWindowTest, AnExceptionLeavingTheScopeLeavesTheWindowOnTheScreen) {
   }
   EXPECT_EQ(windows.Depth(), 1);
   EXPECT_EQ(console.Cells(), withWindow);
+}
+
+// A window with a title tells it once it stands on the screen; one without tells nothing.
+TEST(ShownWindowAnnouncement, TellsTheWindowsTitleWhenItOpens) {
+  test::ListeningBackend backend;
+  Console console(backend);
+  TextScreen screen(console);
+  WINDOMGR windows(screen);
+  backend.Script({keys::Esc, keys::Esc});
+  for (const std::string title : {"  Copy An Estimate", ""}) {
+    const ShownWindow shown(windows, screen, {{5, 10, 8, 30}, 12, 17, {"a line"}, title}, {0x47, 0x70});
+    console.WaitKey();
+  }
+  EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Copy An Estimate", ""}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { SITE, openPage, useBrowser } from './support/browser.mjs';
+import { SITE, openPage, routeHarness, siteName, useBrowser } from './support/browser.mjs';
 import { PC_COLOURS, showsText } from './support/screen.mjs';
 
 const shared = useBrowser();
@@ -77,11 +77,11 @@ test('the page has the keyboard focus at once', async () => {
 
 // The PC key table as the C++ states it (screen/pc_keys.h), which the build
 // writes into the site for the page.
-const rules = await import(pathToFileURL(join(SITE, 'rules.js')));
+const rules = await import(pathToFileURL(join(SITE, siteName('rules.js'))));
 
-const KEY_HARNESS = `<!doctype html>
-<script type="module">
-  import { pcKey } from './keyboard.js';
+const KEY_HARNESS = '<!doctype html><script type="module" src="keys.html.js"></script>';
+const KEY_SCRIPT = `
+  import { pcKey } from './${siteName('keyboard.js')}';
   // The PC key of every key pressed but the modifiers themselves.
   window.pressed = [];
   document.addEventListener('keydown', (event) => {
@@ -89,7 +89,7 @@ const KEY_HARNESS = `<!doctype html>
     window.pressed.push(pcKey(event, () => undefined));
     event.preventDefault();
   });
-</script>`;
+`;
 
 // Playwright's name for a key with the modifiers `held` (the table's bits).
 function withModifiers(key, held) {
@@ -99,7 +99,7 @@ function withModifiers(key, held) {
 
 test('every key of the PC key table gives the table\'s code with every combination of modifiers', async () => {
   const page = await shared.context.newPage();
-  await page.route('**/keys.html', (route) => route.fulfill({ contentType: 'text/html', body: KEY_HARNESS }));
+  await routeHarness(page, 'keys.html', KEY_HARNESS, KEY_SCRIPT);
   await page.goto(`${shared.url}keys.html`);
   await page.waitForFunction(() => window.pressed);
   const combinations = Array.from({ length: 8 }, (_, held) => held);
@@ -121,7 +121,7 @@ test('keys typed while the page loads reach the program once it runs, typed char
   const page = await shared.context.newPage();
   let release;
   const loaded = new Promise((resolve) => (release = resolve));
-  await page.route('**/kesp.wasm', async (route) => {
+  await page.route('**/kesp.*.wasm', async (route) => {
     await loaded;
     await route.continue();
   });

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { CONTENT_SECURITY_POLICY } from '../../tools/serve-site.mjs';
 import { downloadPrintout, openPage, useBrowser } from './support/browser.mjs';
 import { PC_COLOURS, cellsAt, showsText } from './support/screen.mjs';
 import { walkSteps } from './support/tour.mjs';
@@ -21,44 +22,68 @@ test('?mono shows the monochrome display: the highlight reversed, text grey on b
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('frame')).backgroundColor), 'rgb(0, 0, 0)');
 });
 
-test('the picture fills the window as far as it fits, keeping its proportions', async () => {
-  const page = await openPage(shared.context, shared.url, '?memfs');
-  // An observer of the stage made after the page's own is told of a new size
-  // after it: once it has been, the page has fitted the picture to that size.
-  await page.evaluate(() => {
-    window.stageSizes = 0;
-    new ResizeObserver(() => window.stageSizes++).observe(document.getElementById('stage'));
+// Waits until the page has fitted the picture to a new viewport: an observer
+// of the stage made after the page's own is told of a new size after it.
+async function resizeTo(page, viewport) {
+  const sizes = await page.evaluate(() => {
+    if (window.stageSizes === undefined) {
+      window.stageSizes = 0;
+      new ResizeObserver(() => window.stageSizes++).observe(document.getElementById('stage'));
+    }
+    return window.stageSizes;
   });
-  await page.waitForFunction(() => window.stageSizes > 0);
-  for (const viewport of [{ width: 640, height: 480 }, { width: 1600, height: 1200 }, { width: 1900, height: 500 }]) {
-    const sizes = await page.evaluate(() => window.stageSizes);
-    await page.setViewportSize(viewport);
-    await page.waitForFunction((before) => window.stageSizes > before, sizes);
-    const { frame, stage, cell } = await page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-      return { frame: box('frame'), stage: box('stage'), cell: document.querySelector('.row > span').getBoundingClientRect().toJSON() };
-    });
-    assert.ok(frame.width <= stage.width && frame.height <= stage.height, `${JSON.stringify(viewport)}: the picture overflows`);
-    assert.ok(frame.width > stage.width - 90 || frame.height > stage.height - 60, `${JSON.stringify(viewport)}: the picture could be larger`);
-    assert.equal(cell.height, 2 * cell.width, 'cells twice as high as wide');
+  await page.setViewportSize(viewport);
+  await page.waitForFunction((before) => window.stageSizes > before, sizes);
+  return page.evaluate(() => {
+    const box = (element) => element.getBoundingClientRect().toJSON();
+    return { frame: box(document.getElementById('frame')), stage: box(document.getElementById('stage')),
+             canvas: box(document.querySelector('#screen canvas')), row: box(document.querySelector('#screen .row')),
+             window: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight } };
+  });
+}
+
+test('the picture fills at least nine tenths of the window\'s limiting side at any size, keeping its proportions', async () => {
+  const page = await openPage(shared.context, shared.url, '?memfs');
+  const viewports = [{ width: 640, height: 480 }, { width: 1600, height: 1200 }, { width: 1900, height: 500 }];
+  for (let width = 600; width <= 720; width += 10) viewports.push({ width, height: 520 });
+  for (const viewport of viewports) {
+    const { frame, stage, canvas, row, window } = await resizeTo(page, viewport);
+    const where = JSON.stringify(viewport);
+    assert.ok(frame.width <= stage.width + 0.5 && frame.height <= stage.height + 0.5, `${where}: the picture overflows`);
+    const filled = Math.max(frame.width / window.width, frame.height / window.height);
+    assert.ok(filled >= 0.9, `${where}: the picture fills ${(100 * filled).toFixed(1)} % of the window's limiting side`);
+    assert.ok(Math.abs(canvas.height - 25 * row.height) < 1 && Math.abs(canvas.width / 80 - row.height / 2) < 0.05,
+              `${where}: cells twice as high as wide, the rows over them`);
   }
 });
 
-test('the page runs under a strict content security policy: its own scripts and styles only', async () => {
+test('a picture in whole device pixels a cell wherever that fills nine tenths of the window', async () => {
+  const page = await openPage(shared.context, shared.url, '?memfs');
+  // 600 wide: 7 pixels a cell fill 96 %; 660 wide: 7 would fill only 88 %, so the picture is scaled to fill.
+  for (const [width, whole] of [[600, true], [660, false]]) {
+    const { canvas } = await resizeTo(page, { width, height: 520 });
+    assert.equal(Number.isInteger(canvas.width / 80), whole, `${width} wide: ${canvas.width / 80} pixels a cell`);
+  }
+});
+
+test('the page is served under the content security policy, and a breach of it is caught', async () => {
   const page = await shared.context.newPage();
-  const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'";
-  await page.route(/\/(\?.*)?$/, async (route) => {
-    const response = await route.fetch();
-    await route.fulfill({ response, headers: { ...response.headers(), 'content-security-policy': policy } });
-  });
-  await page.addInitScript(() => {
-    window.violations = [];
-    document.addEventListener('securitypolicyviolation', (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
-  });
-  await page.goto(`${shared.url}?memfs`);
+  const response = await page.goto(`${shared.url}?memfs`);
+  assert.equal(response.headers()['content-security-policy'], CONTENT_SECURITY_POLICY);
   await page.waitForFunction(showsText, TITLE_SCREEN);
-  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  const reported = page.waitForEvent('console', (message) => message.text().includes('content security policy violated'));
+  await page.evaluate(() => document.head.append(Object.assign(document.createElement('style'), { textContent: 'p {}' })));
+  await reported;
+  assert.match(shared.browser.violations.splice(0).join('\n'), /style-src/);
   await page.close();
+});
+
+test('a desktop shows no key bar unless the address asks for it', async () => {
+  for (const [query, shown] of [['?memfs', false], ['?memfs&keys', true]]) {
+    const page = await openPage(shared.context, shared.url, query);
+    assert.equal(await page.isVisible('#key-bar'), shown, query);
+    await page.close();
+  }
 });
 
 test('the end of the run shows the end page, and Start again starts the run anew', async () => {
@@ -76,7 +101,7 @@ test('the end of the run shows the end page, and Start again starts the run anew
 test('a failure shows its message on the page', async (t) => {
   const cases = [
     ['a program the package does not have', '?memfs&program=NOSUCH', null, /NOSUCH is not part of this build/],
-    ['the program that cannot be loaded', '?memfs', '**/kesp.wasm', /could not be loaded/],
+    ['the program that cannot be loaded', '?memfs', '**/kesp.*.wasm', /could not be loaded/],
     ['the control file that cannot be loaded', '?memfs', '**/TOLBCNTL.FIL', /TOLBCNTL\.FIL could not be loaded/],
   ];
   for (const [name, query, blocked, message] of cases) {

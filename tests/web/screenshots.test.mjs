@@ -29,7 +29,9 @@ const FIRST_SCREENS = [
 // Run in the page: the box of a cell and its colours, and a point of the
 // border with the border's colour.
 function cellAndBorder({ row, col }) {
-  const box = document.querySelectorAll('#screen .row')[row - 1].children[col - 1].getBoundingClientRect();
+  const canvas = document.querySelector('#screen canvas').getBoundingClientRect();
+  const [width, height] = [canvas.width / 80, canvas.height / 25];
+  const box = new DOMRect(canvas.left + (col - 1) * width, canvas.top + (row - 1) * height, width, height);
   const frame = document.getElementById('frame').getBoundingClientRect();
   const { fg, bg } = window.kespPage.cell(row, col);
   const border = getComputedStyle(document.getElementById('frame')).backgroundColor;

@@ -4,6 +4,14 @@
 // in the type-ahead queue, as at a PC. The PC's key table is the C++'s (rules.js).
 import { ALT, CTRL, NAMED_KEYS, SHIFT, TYPEWRITER_KEYS } from './rules.js';
 
+// The place of a typed letter, digit, minus or equals on the keyboard, which
+// Ctrl and Alt with it go by.
+function placeOf(character) {
+  if (/^[a-z]$/i.test(character)) return `Key${character.toUpperCase()}`;
+  if (/^[0-9]$/.test(character)) return `Digit${character}`;
+  return { '-': 'Minus', '=': 'Equal' }[character];
+}
+
 // The modifiers an event holds, as the index into a key's codes.
 const held = (event) => (event.shiftKey ? SHIFT : 0) | (event.ctrlKey ? CTRL : 0) | (event.altKey ? ALT : 0);
 
@@ -42,9 +50,30 @@ export class Keyboard {
     const key = pcKey(event, this.characterCode);
     if (!key) return false;
     event.preventDefault();
+    this.push(key);
+    return true;
+  }
+
+  // A key named as KeyboardEvent.key names it, with the modifiers `held`.
+  named(name, held = 0) {
+    this.push(NAMED_KEYS[name][held]);
+  }
+
+  // A character typed without a key event (the system keyboard of a phone),
+  // with the modifiers `held`; one the PC cannot type gives nothing.
+  type(character, held = 0) {
+    if (held & (CTRL | ALT)) {
+      this.push(TYPEWRITER_KEYS[placeOf(character)]?.[held] ?? null);
+    } else {
+      const code = this.characterCode(character);
+      this.push(code === undefined ? null : [code, 0]);
+    }
+  }
+
+  push(key) {
+    if (!key) return;
     this.queue.push(key);
     this.wakeUp?.();
-    return true;
   }
 
   // Resolves once a key is waiting.

@@ -1,11 +1,14 @@
 // The browser edition's page: runs the package's WebAssembly with the page as
 // its display, keyboard, printer and disk. Settings in the address:
 // ?program=NAME starts at that program (the tutorial KESPTEXT by default),
-// ?mono shows the monochrome display, ?memfs keeps the files in memory only.
+// ?mono shows the monochrome display, ?memfs keeps the files in memory only,
+// ?keys shows the key bar where there is no touch screen.
 import createKesp from './kesp.js';
 import { bell } from './bell.js';
 import { Display } from './display.js';
+import { KeyBar, keyBarWanted } from './key_bar.js';
 import { Keyboard } from './keyboard.js';
+import { keepForOffline } from './offline.js';
 import { PrintoutView } from './printout.js';
 import { ProgramFolder } from './storage.js';
 
@@ -21,6 +24,10 @@ const display = new Display(frame, element('screen'), monochrome);
 // blank's glyph; a typed blank is character 32.
 const cp437 = new Map(display.glyphs.map((glyph, ch) => [glyph, ch]).slice(1));
 const keyboard = new Keyboard((text) => cp437.get(text));
+if (keyBarWanted(settings)) {
+  document.body.classList.add('with-keys');
+  new KeyBar(element('key-bar'), element('typing'), keyboard);
+}
 
 // What the page shows in each state: the loading notice, the screen, the end
 // of the run or a failure.
@@ -34,8 +41,20 @@ function show(state, message = '') {
   else document.querySelector(`#${state} .start-again`)?.focus();
 }
 
-function tell(message) {
-  element('status').textContent = message;
+// A message at the foot of the page, with a button for what it offers.
+function tell(message, offered = null) {
+  element('status-text').textContent = message;
+  const button = element('use-new-version');
+  button.hidden = !offered;
+  button.onclick = offered;
+}
+
+// What a key led to, for a screen reader: the program's text in code page 437.
+// The same text again is still a new announcement.
+const announcement = element('announcement');
+function announce(bytes) {
+  const text = Array.from(bytes, (ch) => display.glyphs[ch]).join('');
+  announcement.textContent = text === announcement.textContent ? `${text}\u00a0` : text;
 }
 
 const shippedControlFile = fetch('TOLBCNTL.FIL').then((response) => {
@@ -55,9 +74,14 @@ const page = {
   present(cells, cursorRow, cursorColumn, cursorShown, border) {
     display.present(cells, cursorRow, cursorColumn, cursorShown, border);
     hook.lastFrameAt = performance.now();
-    hook.firstFrameAt ||= hook.lastFrameAt;
+    if (!hook.firstFrameAt) {
+      hook.firstFrameAt = hook.lastFrameAt;
+      // Once the first screen stands, the site is kept for offline use.
+      setTimeout(() => keepForOffline(tell));
+    }
     hook.frames++;
   },
+  announce,
   keysArrived() {
     folder.store();  // what the program wrote before this wait
     return keyboard.arrived();

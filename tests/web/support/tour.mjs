@@ -65,15 +65,19 @@ function expectation(fact) {
   return { row: fact.row, col: fact.col, text: fact.text, look };
 }
 
+// Presses a key of the steps (a tmux key name) on the page's keyboard.
+const pressOnKeyboard = (page, key) => page.keyboard.press(playwrightKey(key));
+
 // Walks the steps: each its keys, pressed one after the other without
 // waiting, then a wait until its fact holds. A fact that held before its keys
-// would prove nothing, so that fails the step too.
-export async function walkSteps(page, steps, { timeout = 10000 } = {}) {
+// would prove nothing, so that fails the step too. `press` gives the keys
+// another way (taps on the key bar).
+export async function walkSteps(page, steps, { timeout = 10000, press = pressOnKeyboard } = {}) {
   for (const [index, step] of steps.entries()) {
     if (step.keys.length > 0 && (await holds(page, step.fact))) {
       throw new Error(`${describe(index, step)} held before the step`);
     }
-    for (const key of step.keys) await page.keyboard.press(playwrightKey(key));
+    for (const key of step.keys) await press(page, key);
     try {
       if (step.fact.end) {
         await page.waitForFunction(() => window.kespPage.state === 'ended', null, { timeout });
