@@ -71,7 +71,8 @@ test('a rebuilt site is offered as a newer version, and once taken it replaces t
 
   await loadPage(page, site.url, '?memfs');
   await page.waitForFunction(() => document.getElementById('status-text').textContent.includes('newer version'));
-  await page.click('#use-new-version');
+  // Taking it reloads the page: what follows is asked of the new one.
+  await Promise.all([page.waitForEvent('load'), page.click('#use-new-version')]);
   await page.waitForFunction((cache) => caches.keys().then((names) => names.join() === cache), cacheOf(rebuilt));
   await page.waitForFunction(() => window.kespPage?.state === 'running');
   const stylesheets = await page.$$eval('link[rel=stylesheet]', (links) => links.map((link) => link.getAttribute('href')));
