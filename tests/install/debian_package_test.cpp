@@ -23,7 +23,7 @@ std::set<std::string> PackagedFiles(const std::string& listing) {
   std::set<std::string> files;
   std::istringstream in(listing);
   for (std::string line; std::getline(in, line);) {
-    const std::string path = line.substr(line.find("./"));
+    const std::string path = line.substr(line.find("./"), line.find(" -> ") - line.find("./"));  // a link without its target
     if (!path.ends_with('/')) files.insert(path.substr(path.find("usr/") + 4));
   }
   return files;
