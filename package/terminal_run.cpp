@@ -52,9 +52,10 @@ int RunInTerminal(std::string_view command, std::string_view first) {
     failed = true;
   }
   const PrinterEndReport printing = printer->FinishRun();
+  KeepOwedLinesAtASignal(nullptr, command);
   for (const std::string& notice : printing.notices) SayOnStandardError(command, notice);
   std::fputs(printing.unkeptLines.c_str(), stderr);
-  KeepOwedLinesAtASignal(nullptr, command);
+  SayWhereThePrintoutsWent(command, *printer);
   return failed || printing.failed ? 1 : 0;
 }
 
