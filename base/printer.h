@@ -55,6 +55,9 @@ class Printer {
   virtual const OwedReport* Owed() const { return nullptr; }
   // What it has printed; read at any moment, from a signal handler too.
   virtual PrintedSoFar Printed() const noexcept { return {}; }
+  // Why it cannot print at all here (a library it needs is missing), for a
+  // line after the run; empty while it can. Read at any moment too.
+  virtual std::string_view Unavailable() const noexcept { return {}; }
 };
 
 // A printer that keeps what it owes of the report it prints, and counts the

@@ -18,12 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libharu is loaded only when a PDF is printed, so dpkg-shlibdeps cannot see
-# it: the package that holds the library found at configure time is named.
-if(TARGET kesp_pdf_printer)
-  execute_process(COMMAND dpkg-query --search ${KESP_LIBHARU_FILE}
-                  OUTPUT_VARIABLE libharu_owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(libharu_owner MATCHES "^([^:]+)")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS ${CMAKE_MATCH_1})
-  endif()
+# it, and the package runs without it: the package that holds the library
+# found at configure time is recommended.
+if(KESP_LIBHARU_PACKAGE)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${KESP_LIBHARU_PACKAGE})
 endif()
 include(CPack)

@@ -71,12 +71,15 @@ void KeepWhatIsOwed(const OwedReport& report, int signal) {
 void SayAtASignal(int signal) {
   if (printerAtASignal == nullptr) return;
   if (const OwedReport* owed = printerAtASignal->Owed()) KeepWhatIsOwed(*owed, signal);
-  SayWhereThePrintoutsWent(commandName, *printerAtASignal);
+  SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
 }
 
 }  // namespace
 
-void SayWhereThePrintoutsWent(std::string_view name, const Printer& printer) {
+void SayWhatBecameOfThePrintouts(std::string_view name, const Printer& printer) {
+  if (const std::string_view unavailable = printer.Unavailable(); !unavailable.empty()) {
+    Line().Text(name).Text(": ").Text(unavailable).Text("\n").WriteTo(STDERR_FILENO);
+  }
   const PrintedSoFar printed = printer.Printed();
   if (printed.reports == 0) return;
   Line line;

@@ -55,7 +55,7 @@ int RunInTerminal(std::string_view command, std::string_view first) {
   KeepOwedLinesAtASignal(nullptr, command);
   for (const std::string& notice : printing.notices) SayOnStandardError(command, notice);
   std::fputs(printing.unkeptLines.c_str(), stderr);
-  SayWhereThePrintoutsWent(command, *printer);
+  SayWhatBecameOfThePrintouts(command, *printer);
   return failed || printing.failed ? 1 : 0;
 }
 

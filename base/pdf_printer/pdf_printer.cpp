@@ -11,6 +11,7 @@
 #include "base/line_bytes.h"
 #include "base/pdf_printer/any_case.h"
 #include "base/pdf_printer/file_replacement.h"
+#include "base/pdf_printer/libharu.h"
 #include "base/pdf_printer/pdf_document.h"
 #include "base/run_time_error.h"
 
@@ -42,6 +43,7 @@ class PagePrinter final : public OwingPrinter {
     printed.pages = savedPages_.load();
     return printed;
   }
+  std::string_view Unavailable() const noexcept override { return LibharuMissing(); }
   PagePrinter(const PagePrinter&) = delete;
   PagePrinter& operator=(const PagePrinter&) = delete;
 

@@ -53,9 +53,10 @@ TEST(DebianPackage, HoldsTheInstalledFilesUnderUsrAndDeclaresItsDependencies) {
   EXPECT_EQ(Field(deb, "Version"), std::string(usage::Version()) + "\n");
   const std::string depends = Field(deb, "Depends");
   // The C++ runtime is linked in; the C library and terminfo's are not, and
-  // libharu is loaded when a PDF is printed.
-  for (const char* library : {"libc6", "libtinfo6", "libhpdf"})
-    EXPECT_NE(depends.find(library), std::string::npos) << depends;
+  // libharu, loaded when a PDF is printed, is recommended only.
+  for (const char* library : {"libc6", "libtinfo6"}) EXPECT_NE(depends.find(library), std::string::npos) << depends;
+  EXPECT_EQ(depends.find("libhpdf"), std::string::npos) << depends;
+  EXPECT_EQ(Field(deb, "Recommends").rfind("libhpdf", 0), 0u);
 }
 
 }  // namespace
