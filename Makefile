@@ -42,7 +42,7 @@ WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(comma
 BROWSER_TEST_COMMAND = KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
 
-.PHONY: run test install package bench test-sanitized fuzz clean web web-site test-web run-web bench-web
+.PHONY: run test install uninstall package bench test-sanitized fuzz clean web web-site test-web run-web bench-web
 
 # The five programs alone, then the tutorial in build/demo/, which gets the
 # shipped control file when it has none.
@@ -63,6 +63,11 @@ install:
 	@$(PREREQUISITES) "make install" $(BUILD)/prerequisites.log run
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)"
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# What `make install` put into PREFIX, as it recorded it: its files, and
+# the folders it made once they are empty.
+uninstall:
+	@cmake -DKESP_PREFIX="$(PREFIX)" -DKESP_BUILD="$(BUILD)" -P cmake/uninstall.cmake
 
 package:
 	@$(PREREQUISITES) "make package" $(BUILD)/prerequisites.log run package

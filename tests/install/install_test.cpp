@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,12 +44,29 @@ std::string Quoted(const fs::path& path) {
   return quoted;
 }
 
+// Every file and folder under `root`, relative to it.
+std::set<std::string> Tree(const fs::path& root) {
+  std::set<std::string> paths;
+  if (!fs::exists(root)) return paths;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    paths.insert(entry.path().lexically_relative(root).string());
+  }
+  return paths;
+}
+
 class InstalledPackage : public testing::Test {
  protected:
   void SetUp() override {
     const CommandResult install = RunCommand({"cmake", "--install", KESP_BUILD_DIR, "--prefix", prefix.string()});
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     fs::create_directory(home);
+  }
+  // The build keeps a record of each install into a prefix, for make uninstall.
+  void TearDown() override { Uninstall(prefix); }
+
+  static CommandResult Uninstall(const fs::path& installed) {
+    return RunCommand({"make", "-C", KESP_SOURCE_DIR, "--no-print-directory", "uninstall", "PREFIX=" + installed.string(),
+                       "BUILD=" KESP_BUILD_DIR});
   }
 
   fs::path Installed(const std::string& file) const { return prefix / file; }
@@ -158,34 +176,64 @@ TEST_F(InstalledPackage, TheLauncherReplacesOnlyAMissingOrEmptyControlFile) {
   EXPECT_TRUE(fs::is_fifo(control));
 }
 
-TEST_F(InstalledPackage, TheManualPageFormatsCleanlyAndSaysWhatTheHelpSays) {
-  const fs::path manuals = Installed("share/man");
-  const CommandResult lint =
-      RunCommand({"groff", "-man", "-Tutf8", "-ww", "-z", "man1/kesp.1"}, {.directory = manuals});
-  EXPECT_EQ(lint.status, 0);
-  EXPECT_EQ(lint.err, "");
-
-  // Plain text: no overstriking for bold or underline.
-  const std::vector<std::string> render = {"groff", "-man", "-Tutf8", "-P-cbou"};
-  auto rendered = [&](const std::string& page) {
-    std::vector<std::string> command = render;
-    command.push_back(page);
-    return RunCommand(command, {.directory = manuals});
-  };
-  const CommandResult page = rendered("man1/kesp.1");
-  ASSERT_EQ(page.status, 0) << page.err;
-  const std::string text = Words(page.out);
+// Every installed manual page opens with man -l and formats without a
+// warning, with the sections of a manual page, saying what --help says.
+TEST_F(InstalledPackage, EveryManualPageOpensWithManAndSaysWhatTheHelpSays) {
+  std::vector<fs::path> pages;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Installed("share/man"))) {
+    if (!entry.is_directory()) pages.push_back(entry.path());
+  }
+  ASSERT_FALSE(pages.empty());
   std::vector<std::string> said;
   for (const std::string_view paragraph : usage::Description()) said.emplace_back(paragraph);
   for (const usage::Section& section : usage::Sections()) {
-    said.emplace_back(section.manualHeading);
     for (const std::string_view paragraph : section.paragraphs) said.emplace_back(paragraph);
     for (const usage::Entry& entry : section.entries) {
       said.emplace_back(entry.term);
       said.emplace_back(entry.meaning);
     }
   }
-  for (const std::string& words : said) EXPECT_NE(text.find(Words(words)), std::string::npos) << words;
+  const std::vector<std::string> environment = {"LANG=C.UTF-8", "LC_ALL=", "MANWIDTH=80", "MANPAGER=cat", "PAGER=cat"};
+  for (const fs::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    const CommandResult man = RunCommand({"man", "-l", page.string()}, {.environment = environment});
+    ASSERT_EQ(man.status, 0) << man.err;
+    EXPECT_EQ(man.err, "");
+    const CommandResult lint =
+        RunCommand({"sh", "-c", "gzip -dc \"$0\" | groff -man -Tutf8 -ww -z", page.string()}, {.environment = environment});
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.err, "");
+    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS",
+                                "EXAMPLES", "SEE ALSO"}) {
+      EXPECT_NE(man.out.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
+    }
+    const std::string text = Words(man.out);
+    for (const std::string& words : said) EXPECT_NE(text.find(Words(words)), std::string::npos) << words;
+  }
+}
+
+// make uninstall removes exactly what make install put there: from a prefix
+// of its own, everything; from one that held folders and files before, what
+// the installs added, the folders they made included, and nothing else.
+TEST_F(InstalledPackage, UninstallRemovesExactlyWhatTheInstallPutThere) {
+  const fs::path shared = dir.path() / "shared";
+  fs::create_directories(shared / "bin");
+  fs::create_directories(shared / "share/man/man1");
+  fs::create_directories(shared / "share/doc/other");
+  {
+    std::ofstream(shared / "bin/other") << "another program\n";
+  }
+  const std::set<std::string> before = Tree(shared);
+  for (int install = 0; install < 2; ++install) {  // a second install over the first one
+    ASSERT_EQ(RunCommand({"cmake", "--install", KESP_BUILD_DIR, "--prefix", shared.string()}).status, 0);
+  }
+  for (const fs::path& installed : {prefix, shared}) {
+    SCOPED_TRACE(installed.string());
+    const CommandResult uninstall = Uninstall(installed);
+    EXPECT_EQ(uninstall.status, 0) << uninstall.out << uninstall.err;
+  }
+  EXPECT_FALSE(fs::exists(prefix));
+  EXPECT_EQ(Tree(shared), before);
 }
 
 TEST_F(InstalledPackage, TheInstalledTutorialsLinkShowsItsTitleScreen) {

@@ -14,8 +14,10 @@ inline const std::set<std::string> kInstalledFiles = {
     "libexec/kesp/kespdmo1",
     "libexec/kesp/kespdmo2",
     "share/kesp/TOLBCNTL.FIL",
-    "share/man/man1/kesp.1",
+    "share/man/man1/kesp.1.gz",
     "share/doc/kesp/README.md",
+    "share/doc/kesp/copyright",
+    "share/doc/kesp/changelog.gz",
 };
 
 }  // namespace kesp::test
