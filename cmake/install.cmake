@@ -1,8 +1,9 @@
 # What `cmake --install` (and the Debian package) puts where: the launcher
 # kesp alone in bin/, the executable and its links in libexec/kesp/, the
-# shipped control file in share/kesp/, the manual page in section 1, and the
-# README, the copyright and the changelog in share/doc/kesp/. Each install
-# into a prefix is recorded for `make uninstall` (cmake/uninstall.cmake).
+# shipped control file in share/kesp/, the manual page in section 1, and
+# the README with its pictures, the copyright and the changelog in
+# share/doc/kesp/. Each install into a prefix is recorded for
+# `make uninstall` (cmake/uninstall.cmake).
 include(GNUInstallDirs)
 
 set(KESP_SHARED_DIR ${CMAKE_INSTALL_DATADIR}/kesp)
@@ -10,9 +11,12 @@ set(KESP_EXECUTABLE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/kesp)
 set(KESP_DOCUMENTS_DIR ${CMAKE_INSTALL_DATADIR}/doc/kesp)
 set(KESP_MANUAL_INSTALL_DIR ${CMAKE_INSTALL_MANDIR}/man1)
 
-# First of all, the folders that the install is about to make.
-install(CODE "set(KESP_INSTALL_FOLDERS \"${CMAKE_INSTALL_BINDIR};${KESP_EXECUTABLE_DIR};${KESP_SHARED_DIR};\
-${KESP_DOCUMENTS_DIR};${KESP_MANUAL_INSTALL_DIR}\")\nset(KESP_INSTALL_RECORDS \"${CMAKE_BINARY_DIR}/installed\")")
+# First of all, the folders that the install is about to make: those of
+# every DESTINATION below.
+set(KESP_PICTURES_DIR ${KESP_DOCUMENTS_DIR}/docs)
+set(destinations ${CMAKE_INSTALL_BINDIR} ${KESP_EXECUTABLE_DIR} ${KESP_SHARED_DIR} ${KESP_DOCUMENTS_DIR}
+    ${KESP_PICTURES_DIR} ${KESP_MANUAL_INSTALL_DIR})
+install(CODE "set(KESP_INSTALL_FOLDERS \"${destinations}\")\nset(KESP_INSTALL_RECORDS \"${CMAKE_BINARY_DIR}/installed\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/install_folders.cmake)
 
 install(TARGETS kesp RUNTIME DESTINATION ${KESP_EXECUTABLE_DIR})
@@ -21,6 +25,9 @@ list(TRANSFORM KESP_PROGRAM_LINKS PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUT
 install(FILES ${program_links} DESTINATION ${KESP_EXECUTABLE_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL DESTINATION ${KESP_SHARED_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${KESP_DOCUMENTS_DIR})
+# The README's pictures, where its links find them.
+file(GLOB readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.png)
+install(FILES ${readme_pictures} DESTINATION ${KESP_PICTURES_DIR})
 include(${CMAKE_SOURCE_DIR}/cmake/package_documents.cmake)
 
 # The launcher finds the executable and the shipped control file from its

@@ -16,6 +16,11 @@ inline const std::set<std::string> kInstalledFiles = {
     "share/kesp/TOLBCNTL.FIL",
     "share/man/man1/kesp.1.gz",
     "share/doc/kesp/README.md",
+    "share/doc/kesp/docs/estimate.png",
+    "share/doc/kesp/docs/help.png",
+    "share/doc/kesp/docs/phone.png",
+    "share/doc/kesp/docs/report.png",
+    "share/doc/kesp/docs/title.png",
     "share/doc/kesp/copyright",
     "share/doc/kesp/changelog.gz",
 };
