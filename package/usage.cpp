@@ -142,7 +142,7 @@ constexpr std::array<Entry, 6> kExamples = {{
 }};
 
 constexpr std::array<std::string_view, 1> kSeeAlso = {
-    "lp(1), lpr(1), pdftotext(1), xterm(1), resize(1)",
+    "lp(1), lpr(1), pdftotext(1), xterm(1)",
 };
 
 constexpr std::array<Section, 8> kSections = {{
