@@ -42,7 +42,7 @@ WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(comma
 BROWSER_TEST_COMMAND = KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
 
-.PHONY: run test install package bench test-sanitized fuzz clean web web-site test-web run-web bench-web
+.PHONY: run test install uninstall package pictures bench test-sanitized fuzz clean web web-site test-web run-web bench-web
 
 # The five programs alone, then the tutorial in build/demo/, which gets the
 # shipped control file when it has none.
@@ -64,10 +64,28 @@ install:
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)"
 	@cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# What `make install` put into PREFIX, as it recorded it: its files, and
+# the folders it made once they are empty.
+uninstall:
+	@cmake -DKESP_PREFIX="$(PREFIX)" -DKESP_BUILD="$(BUILD)" -P cmake/uninstall.cmake
+
 package:
 	@$(PREREQUISITES) "make package" $(BUILD)/prerequisites.log run package
 	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(PROGRAMS_CONFIG)" all package
 	@ls $(BUILD)/*.deb
+
+# The README's pictures, made from the package itself: the text of what it
+# shows on the headless console (the cells of three screens, the lines of a
+# printed report) into docs/, the pictures drawn from that text beside it,
+# and the browser edition on a phone. A test holds docs/ against the package.
+PICTURES = $(BUILD)/pictures
+pictures:
+	@$(PREREQUISITES) "make pictures" $(BUILD)/prerequisites.log run test web
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)" readme_pictures
+	@$(MAKE) --no-print-directory web-site $(WEB_PACKAGES)
+	@rm -rf $(PICTURES)
+	@$(BUILD)/bin/readme_pictures docs $(PICTURES)
+	@node tools/readme_pictures.mjs $(PICTURES) docs $(WEB_SITE)
 
 # The browser edition's site in build-web/site/, a folder any static web server can serve.
 web:

@@ -9,6 +9,14 @@ namespace {
 
 std::size_t LineCount(std::string_view bytes) { return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')); }
 
+std::size_t FormFeeds(std::string_view bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find(kFormFeedLine); at != std::string_view::npos; at = bytes.find(kFormFeedLine, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 void OwedReport::Expect(std::span<const std::string> lines) {
@@ -40,6 +48,7 @@ void OwedReport::TakeHanded() {
   const std::string_view taken = std::string_view(bytes_).substr(0, handed_);
   const std::size_t formFeed = taken.rfind(kFormFeedLine);
   if (formFeed != std::string_view::npos && formFeed >= taken_) jobStart_ = formFeed + kFormFeedLine.size();
+  reportsTaken_ += FormFeeds(taken.substr(taken_));
   taken_ = handed_;
   Publish();
 }

@@ -38,6 +38,8 @@ class OwedReport {
   std::string_view Owed() const { return std::string_view(bytes_).substr(taken_); }
   // The number of lines owed, the form feed's line among them.
   std::size_t OwedLines() const;
+  // The reports the destination has taken whole, their form feeds included.
+  std::size_t ReportsTaken() const noexcept { return reportsTaken_.load(); }
 
   // What Owed() and OwedLines() were after the last change, for a signal handler.
   struct Snapshot {
@@ -53,6 +55,7 @@ class OwedReport {
   std::size_t taken_ = 0;       // the destination has taken bytes_ up to here
   std::size_t handed_ = 0;      // the printer has been handed bytes_ up to here
   std::size_t jobStart_ = 0;    // where the job in progress began: after the last form feed taken
+  std::atomic<std::size_t> reportsTaken_{0};
   // Two copies of the owed bytes: the one a handler may be reading is never
   // the one being written.
   struct Copy {

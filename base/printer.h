@@ -6,9 +6,11 @@
 // up to and including its form feed; a printer may hold a job's lines until
 // then. The destinations (files, commands, documents) are platform parts of
 // their own.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/owed_report.h"
@@ -21,6 +23,14 @@ struct PrinterEndReport {
   std::vector<std::string> notices;
   bool failed = false;
   std::string unkeptLines;  // owed lines that no file would take, for standard error as they are
+};
+
+// What a printer has printed so far, for the line after the run that says
+// where the printouts went.
+struct PrintedSoFar {
+  std::size_t reports = 0;       // reports whose form feed the destination has taken
+  std::size_t pages = 0;         // the pages of a paged document; 0 for a line device
+  std::string_view destination;  // where they went: "to PRINTOUT.TXT in /home/user", "through lp"
 };
 
 class Printer {
@@ -43,16 +53,28 @@ class Printer {
   // What the printer owes of the report it prints, for a run that ends
   // without FinishRun (by a signal); null for a printer that keeps nothing.
   virtual const OwedReport* Owed() const { return nullptr; }
+  // What it has printed; read at any moment, from a signal handler too.
+  virtual PrintedSoFar Printed() const noexcept { return {}; }
+  // Why it cannot print at all here (a library it needs is missing), for a
+  // line after the run; empty while it can. Read at any moment too.
+  virtual std::string_view Unavailable() const noexcept { return {}; }
 };
 
-// A printer that keeps what it owes of the report it prints.
+// A printer that keeps what it owes of the report it prints, and counts the
+// reports its destination has taken.
 class OwingPrinter : public Printer {
  public:
+  // `destination` says where the printouts go, as Printed() tells it.
+  explicit OwingPrinter(std::string destination) : destination_(std::move(destination)) {}
   void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
   const OwedReport* Owed() const override { return &owed_; }
+  PrintedSoFar Printed() const noexcept override { return {owed_.ReportsTaken(), 0, destination_}; }
 
  protected:
   OwedReport owed_;
+
+ private:
+  const std::string destination_;
 };
 
 }  // namespace kesp

@@ -1,29 +1,26 @@
 # `make package`: a Debian package made by CPack from the install rules, its
 # dependencies on shared libraries found by dpkg-shlibdeps.
-set(KESP_PACKAGE_CONTACT "kesp maintainers <kesp@example.invalid>"
-    CACHE STRING "The Debian package's Maintainer field")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kesp)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${KESP_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "construction cost-estimating demonstration package for the terminal")
+# The long description, in lines of at most 72 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "An interactive demonstration of a construction cost-estimating product in a terminal of at least 80 x 25: "
-  "a text tutorial, a simulated main menu with bar menus, hot keys and help windows, and canned screens with "
-  "sample data and 132-column printed sample reports. Start it with kesp.")
+  "An interactive demonstration of a construction cost-estimating product\n"
+  "in a terminal of at least 80 x 25: a text tutorial, a simulated main\n"
+  "menu with bar menus, hot keys and help windows, and canned screens with\n"
+  "sample data and 132-column printed sample reports, printed to a file, a\n"
+  "spooler command or a PDF document. Start it with kesp.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libharu is loaded only when a PDF is printed, so dpkg-shlibdeps cannot see
-# it: the package that holds the library found at configure time is named.
-if(TARGET kesp_pdf_printer)
-  execute_process(COMMAND dpkg-query --search ${KESP_LIBHARU_FILE}
-                  OUTPUT_VARIABLE libharu_owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(libharu_owner MATCHES "^([^:]+)")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS ${CMAKE_MATCH_1})
-  endif()
+# it, and the package runs without it: the package that holds the library
+# found at configure time is recommended.
+if(KESP_LIBHARU_PACKAGE)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${KESP_LIBHARU_PACKAGE})
 endif()
 include(CPack)

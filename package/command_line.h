@@ -1,16 +1,24 @@
 #pragma once
-// The command line of the executables. --help and --version are answered on
-// standard output without a terminal; anything else on the command line is
-// a bad command line. No argument at all runs the package.
+// The command line of the executable. It is run by the name of a program's
+// link, which starts the run at that program, or by any other name (kesp,
+// through the launcher), which starts it at the tutorial; --program NAME
+// starts it at another program. --help and --version are answered on
+// standard output without a terminal; anything else is a bad command line.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kesp {
 
-// Answers the command line (the arguments after the executable's name) of
-// the executable that starts the run at `program`: the exit status when it
-// asks for something other than a run, nothing when the package should run.
-std::optional<int> AnswerCommandLine(std::span<const char* const> arguments, std::string_view program);
+struct CommandLine {
+  std::string command;        // the name the executable was run by, for its messages
+  std::optional<int> status;  // the command line was answered (help, version, a bad one): the exit status
+  std::string first;          // otherwise the program the run starts at
+};
+
+// Reads the command line of the executable run as `invokedAs` (its argv[0])
+// with `arguments` after it, and answers what asks for no run.
+CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* const> arguments);
 
 }  // namespace kesp

@@ -56,23 +56,27 @@ void AppendEntry(std::string& out, std::string_view term, std::string_view meani
 
 }  // namespace
 
-std::string UsageText(const usage::Executable& executable) {
-  std::string out = "Usage: ";
-  out += executable.name;
-  out += " [--help | --version]\n\n";
-  std::string opening(executable.name);
+std::string UsageText(std::string_view command, const usage::Entry& first) {
+  std::string out;
+  for (const std::string_view form : usage::Synopsis()) {
+    out += out.empty() ? "Usage: " : "   or: ";
+    out += command;
+    out += ' ';
+    out += form;
+    out += '\n';
+  }
+  out += '\n';
+  std::string opening(command);
   opening += " runs the ";
   opening += usage::kSummary;
-  opening += " from ";
-  opening += usage::Describe(executable);
-  opening += '.';
+  opening += ", starting at ";
+  opening += first.term;
+  opening += " unless --program names another program.";
   AppendParagraph(out, opening, 0);
   for (const std::string_view paragraph : usage::Description()) {
     out += '\n';
     AppendParagraph(out, paragraph, 0);
   }
-  out += "\nPrograms:\n";
-  for (const usage::Executable& each : usage::Executables()) AppendEntry(out, each.name, usage::Describe(each));
   for (const usage::Section& section : usage::Sections()) {
     out += '\n';
     out += section.heading;

@@ -7,8 +7,9 @@
 
 namespace kesp {
 
-// What --help writes for `executable`.
-std::string UsageText(const usage::Executable& executable);
-std::string VersionText(std::string_view executable);
+// What --help writes when run as `command`, whose run starts at `first`
+// unless --program names another program.
+std::string UsageText(std::string_view command, const usage::Entry& first);
+std::string VersionText(std::string_view command);
 
 }  // namespace kesp

@@ -1,12 +1,15 @@
-// Each of the five executables starts the run at its own program.
+// The one executable of the terminal edition: the program the run starts
+// at comes from the name it is run by or from --program.
 #include <cstddef>
 #include <span>
 
 #include "package/command_line.h"
 #include "package/terminal_run.h"
+#include "package/usage.h"
 
 int main(int argc, char** argv) {
   const std::size_t given = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
-  if (const auto status = kesp::AnswerCommandLine({argv + 1, given}, KESP_FIRST_PROGRAM)) return *status;
-  return kesp::RunInTerminal(argc > 0 ? argv[0] : KESP_FIRST_PROGRAM, KESP_FIRST_PROGRAM);
+  const kesp::CommandLine line = kesp::AnswerCommandLine(argc > 0 ? argv[0] : kesp::usage::kCommand, {argv + 1, given});
+  if (line.status) return *line.status;
+  return kesp::RunInTerminal(line.command, line.first);
 }

@@ -1,5 +1,6 @@
 #include "package/manual_page.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "package/usage.h"
@@ -34,6 +35,24 @@ void AppendEntry(std::string& out, std::string_view term, std::string_view meani
   out += ".TP\n.B " + Roff(term) + '\n' + Roff(meaning) + '\n';
 }
 
+// A form of the command line: its options in bold, what the user fills in
+// in italics, the blanks, brackets and bars between them as they are.
+std::string SynopsisForm(std::string_view form) {
+  std::string out;
+  while (!form.empty()) {
+    const std::size_t end = std::min(form.find_first_of(" []|"), form.size());
+    if (end == 0) {
+      out += form.front();
+      form.remove_prefix(1);
+      continue;
+    }
+    const std::string_view word = form.substr(0, end);
+    out += (word.starts_with('-') ? "\\fB" : "\\fI") + Roff(word) + "\\fR";
+    form.remove_prefix(end);
+  }
+  return out;
+}
+
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -45,23 +64,17 @@ std::string Upper(std::string_view text) {
 }  // namespace
 
 std::string ManualPage() {
-  const std::span<const usage::Executable> executables = usage::Executables();
+  const std::string command(usage::kCommand);
   std::string out = ".\\\" Made by the build from the text of --help (package/usage.cpp).\n";
-  out += ".TH " + Upper(executables.front().name) + " 1 \"\" \"" + std::string(usage::kPackage) + ' ' +
-         std::string(usage::Version()) + "\" \"User Commands\"\n";
-  out += ".nh\n.ad l\n.SH NAME\n";
-  for (const usage::Executable& executable : executables) out += std::string(executable.name) + ", ";
-  out += std::string(usage::kLauncher) + " \\- " + Roff(usage::kSummary) + "\n.SH SYNOPSIS\n";
-  out += ".B " + std::string(usage::kLauncher) + "\n[\\fB\\-\\-help\\fR | \\fB\\-\\-version\\fR]\n";
-  for (const usage::Executable& executable : executables) {
-    out += ".br\n.B " + std::string(executable.name) + "\n[\\fB\\-\\-help\\fR | \\fB\\-\\-version\\fR]\n";
+  out += ".TH " + Upper(command) + " 1 \"\" \"" + std::string(usage::kPackage) + ' ' + std::string(usage::Version()) +
+         "\" \"User Commands\"\n";
+  out += ".nh\n.ad l\n.SH NAME\n" + command + " \\- " + Roff(usage::kSummary) + "\n.SH SYNOPSIS\n";
+  for (std::size_t i = 0; i < usage::Synopsis().size(); ++i) {
+    if (i > 0) out += ".br\n";
+    out += ".B " + command + '\n' + SynopsisForm(usage::Synopsis()[i]) + '\n';
   }
   out += ".SH DESCRIPTION\n";
   AppendParagraphs(out, usage::Description());
-  out += ".SH PROGRAMS\n";
-  for (const usage::Executable& executable : executables) {
-    AppendEntry(out, executable.name, usage::Describe(executable));
-  }
   for (const usage::Section& section : usage::Sections()) {
     out += ".SH " + std::string(section.manualHeading) + '\n';
     AppendParagraphs(out, section.paragraphs);

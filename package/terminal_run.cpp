@@ -14,25 +14,24 @@
 #include "screen/terminal/terminal_gone.h"
 
 namespace kesp {
-int RunInTerminal(std::string_view executable, std::string_view first) {
-  const std::string name(executable.substr(executable.find_last_of('/') + 1));
+int RunInTerminal(std::string_view command, std::string_view first) {
   if (!PackagePrograms().contains(first)) {
-    SayOnStandardError(name, std::string(first) + " is not part of this build");
+    SayOnStandardError(command, std::string(first) + " is not part of this build");
     return 1;
   }
   if (const std::string fault = PrinterSettingFault(); !fault.empty()) {
-    SayOnStandardError(name, fault);
+    SayOnStandardError(command, fault);
     return 2;
   }
   std::string whyNot;
   std::string failure;
   bool failed = false;
   std::unique_ptr<Printer> printer = ConfiguredPrinter();
-  KeepOwedLinesAtASignal(printer.get(), name);
+  KeepOwedLinesAtASignal(printer.get(), command);
   {
     std::unique_ptr<TerminalBackend> terminal = OpenTerminal(whyNot);
     if (!terminal) {
-      SayOnStandardError(name, whyNot);
+      SayOnStandardError(command, whyNot);
       return 2;
     }
     Console console(*terminal);
@@ -49,13 +48,14 @@ int RunInTerminal(std::string_view executable, std::string_view first) {
     }
   }  // the terminal is restored here, before any message is printed
   if (!failure.empty()) {
-    SayOnStandardError(name, failure);
+    SayOnStandardError(command, failure);
     failed = true;
   }
   const PrinterEndReport printing = printer->FinishRun();
-  for (const std::string& notice : printing.notices) SayOnStandardError(name, notice);
+  KeepOwedLinesAtASignal(nullptr, command);
+  for (const std::string& notice : printing.notices) SayOnStandardError(command, notice);
   std::fputs(printing.unkeptLines.c_str(), stderr);
-  KeepOwedLinesAtASignal(nullptr, name);
+  SayWhatBecameOfThePrintouts(command, *printer);
   return failed || printing.failed ? 1 : 0;
 }
 

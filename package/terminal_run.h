@@ -4,7 +4,8 @@
 namespace kesp {
 
 // Runs the package in the terminal of standard input and output, starting
-// with `first`; returns the process's exit status.
-int RunInTerminal(std::string_view executable, std::string_view first);
+// with `first`; returns the process's exit status. What is said on standard
+// error names `command`.
+int RunInTerminal(std::string_view command, std::string_view first);
 
 }  // namespace kesp

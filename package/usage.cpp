@@ -8,24 +8,44 @@
 namespace kesp::usage {
 namespace {
 
-constexpr std::array<std::string_view, 2> kDescription = {
-    "An interactive demonstration of a construction cost-estimating product: a text tutorial, a simulated "
-    "main menu with bar menus, hot keys and help windows, and canned screens filled with sample data. It "
-    "runs full screen in a terminal of at least 80 x 25; a smaller one shows a notice until it is made larger.",
-    "The package is five programs that hand control to each other inside one process. Each executable "
-    "starts the run at its own program; a run normally starts at the tutorial.",
+constexpr std::array<std::string_view, 2> kSynopsis = {
+    "[--program NAME]",
+    "--help | --version",
 };
 
-constexpr std::array<Executable, 5> kExecutables = {{
-    {"kesptext", programs::KESPTEXT,
-     "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
-    {"kespmenu", programs::KESPMENU, "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
-    {"kespdemo", programs::KESPDEMO, "canned estimate entry, cost item scan and estimate displays"},
-    {"kespdmo1", programs::KESPDMO1, "report explanations and the printed sample reports"},
-    {"kespdmo2", programs::KESPDMO2, "the cost database maintenance screen and master list"},
-}};
+constexpr std::array<std::string_view, 3> kDescription = {
+    "An interactive demonstration of a construction cost-estimating product: a text tutorial, a simulated "
+    "main menu with bar menus, hot keys and help windows, and canned screens filled with sample data, with "
+    "132-column printed sample reports. It runs full screen in a terminal of at least 80 x 25: the programs "
+    "ask the terminal once to become 80 x 25, and a smaller one that does not shows a notice until it is made "
+    "larger (xterm -geometry 80x25 opens one of that size).",
+    "kesp runs the package in a folder of the user's own, $XDG_DATA_HOME/kesp (else ~/.local/share/kesp), "
+    "made on first use with the shipped control file; the printouts and the monitor choice stay there. The "
+    "run starts at the tutorial, KESPTEXT, unless --program names another of the five programs, which hand "
+    "control to each other inside one process.",
+    "The executable behind kesp holds the five programs and has a link to it under each program's name in "
+    "lower case, beside it in libexec/kesp/: run by one of those names (kesptext, kespmenu, ...), it starts "
+    "at that program in the current folder. A folder without TOLBCNTL.FIL shows its screens black on black, "
+    "and an empty TOLBCNTL.FIL is left there.",
+};
 
-constexpr std::array<Entry, 2> kOptions = {{
+constexpr std::array<Entry, 5> kPrograms = {{
+    {programs::KESPTEXT, "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
+    {programs::KESPMENU, "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
+    {programs::KESPDEMO,
+     "canned estimate entry, cost item scan and estimate displays; started alone, it hands over to the menu"},
+    {programs::KESPDMO1,
+     "report explanations and the printed sample reports; started alone, it hands over to the menu"},
+    {programs::KESPDMO2,
+     "the cost database maintenance screen and master list; started alone, it hands over to the menu"},
+}};
+constexpr std::array<std::string_view, 1> kProgramsText = {
+    "The programs of the package, by the names --program takes:",
+};
+
+constexpr std::array<Entry, 3> kOptions = {{
+    {"--program NAME",
+     "start the run at the program NAME (KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 or KESPDMO2, in any case)"},
     {"--help", "write the help on standard output and end"},
     {"--version", "write the version on standard output and end"},
 }};
@@ -50,27 +70,14 @@ constexpr std::array<std::string_view, 1> kKeysText = {
     "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
 };
 
-constexpr std::array<Entry, 5> kExitStatuses = {{
-    {"0", "a normal end"},
-    {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
-          "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
-    {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
-          "hangs up as the program starts), a bad command line (anything but --help or --version), or a printer "
-          "setting that cannot work"},
-    {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
-              "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
-              "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
-    {"signal n", "a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS): the terminal is restored, "
-                 "then the program dies by the signal itself, with a core dump where the system keeps one; a "
-                 "shell shows 128+n"},
-}};
-
 constexpr std::array<Entry, 4> kSettings = {{
     {"KESP_PRINTER",
      "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
-     "writes a PDF document, a page per form feed; a value beginning with | is a command, started without a "
-     "shell, that is given each print job (for example |lp -o cpi=17); a command that is no executable file is "
-     "refused. Unset, reports are appended to PRINTOUT.TXT in the working folder."},
+     "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
+     "page; a value beginning with | is a command, started without a shell, that is given each print job (for "
+     "example |lp -o cpi=17); a command that is no executable file is refused. Unset, reports are appended to "
+     "PRINTOUT.TXT in the folder the package runs in. After a run that printed, a line on standard error says "
+     "how many reports went where."},
     {"KESP_PAPER",
      "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter; "
      "another value is refused"},
@@ -83,41 +90,97 @@ constexpr std::array<std::string_view, 1> kSettingsText = {
     "Environment variables, additions of this terminal edition; the package needs none of them.",
 };
 
-constexpr std::array<std::string_view, 3> kWorkingFolder = {
-    "The programs read and write TOLBCNTL.FIL in the current folder: its colour record sets the colours of "
-    "the screens, and the tutorial rewrites it when the monitor type is chosen. Printed reports go to the "
-    "same folder unless KESP_PRINTER says otherwise.",
-    "Started in a folder without TOLBCNTL.FIL, the screens are black on black and an empty TOLBCNTL.FIL is "
-    "left there. Copy the shipped one into the folder first (data/TOLBCNTL.FIL in the source, "
-    "share/kesp/TOLBCNTL.FIL where the package is installed), or start with kesp.",
-    "kesp, installed beside the programs, runs kesptext in a folder of the user's own, $XDG_DATA_HOME/kesp "
-    "(else ~/.local/share/kesp), made on first use with the shipped TOLBCNTL.FIL; the printouts and the "
-    "monitor choice stay there. Given options, it passes them to kesptext.",
+constexpr std::array<Entry, 6> kFiles = {{
+    {"TOLBCNTL.FIL",
+     "the control file, in the folder the package runs in: its colour record sets the colours of the screens, "
+     "and the tutorial rewrites it when the monitor type is chosen. Only a regular file is used: a folder, "
+     "FIFO, device or symbolic link of that name is a device I/O error."},
+    {"PRINTOUT.TXT",
+     "the printed reports when KESP_PRINTER is unset, appended; only a regular file, never through a link"},
+    {"UNPRINTED.TXT",
+     "the lines a report still owed the printer when the run ended, however it ended; standard error says "
+     "how many and why"},
+    {"$XDG_DATA_HOME/kesp",
+     "(else ~/.local/share/kesp) the folder kesp runs in, made on first use with the shipped control file; "
+     "a missing or empty TOLBCNTL.FIL there is replaced by the shipped one, anything else is left alone"},
+    {"share/kesp/TOLBCNTL.FIL",
+     "the shipped control file, under the installation's prefix (/usr for the Debian package, /usr/local "
+     "for make install); data/TOLBCNTL.FIL in the source"},
+    {"libexec/kesp/",
+     "under the same prefix, the executable kesp and its links kesptext, kespmenu, kespdemo, kespdmo1 and "
+     "kespdmo2, each starting at its program in the current folder"},
+}};
+
+constexpr std::array<Entry, 5> kExitStatuses = {{
+    {"0", "a normal end"},
+    {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
+          "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
+    {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
+          "hangs up as the program starts), a bad command line (anything but --program NAME, --help or "
+          "--version), or a printer setting that cannot work"},
+    {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
+              "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
+              "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
+    {"signal n", "a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS): the terminal is restored, "
+                 "then the program dies by the signal itself, with a core dump where the system keeps one; a "
+                 "shell shows 128+n"},
+}};
+
+constexpr std::array<Entry, 6> kExamples = {{
+    {"kesp", "the tutorial, in kesp's own folder"},
+    {"kesp --program KESPMENU", "straight to the simulated product menu"},
+    {"xterm -geometry 80x25 -e kesp", "the package in a new terminal of exactly 80 x 25"},
+    {"KESP_PRINTER='|lp -o cpi=17' kesp",
+     "the reports printed through the spooler, each report a print job of its own, at 17 characters an inch "
+     "so that 132 columns fit across the page"},
+    {"KESP_PRINTER=$HOME/reports.pdf KESP_PAPER=a4 kesp",
+     "the reports printed into a PDF document on A4 paper, a page per form feed, for any PDF viewer and for "
+     "pdftotext -layout"},
+    {"make run-web",
+     "in a clone of the source: the browser edition, the same programs in a web page, served on 127.0.0.1 at "
+     "the port it prints"},
+}};
+
+constexpr std::array<std::string_view, 1> kSeeAlso = {
+    "lp(1), lpr(1), pdftotext(1), xterm(1)",
 };
 
-constexpr std::array<Section, 5> kSections = {{
+constexpr std::array<Section, 8> kSections = {{
+    {"Programs", "PROGRAMS", kProgramsText, kPrograms},
     {"Options", "OPTIONS", {}, kOptions},
     {"Keys", "KEYS", kKeysText, kKeys},
-    {"Exit status", "EXIT STATUS", {}, kExitStatuses},
     {"Settings", "ENVIRONMENT", kSettingsText, kSettings},
-    {"Working folder", "FILES", kWorkingFolder, {}},
+    {"Files", "FILES", {}, kFiles},
+    {"Exit status", "EXIT STATUS", {}, kExitStatuses},
+    {"Examples", "EXAMPLES", {}, kExamples},
+    {"See also", "SEE ALSO", kSeeAlso, {}},
 }};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
 
 }  // namespace
 
 std::string_view Version() { return KESP_VERSION; }
 
+std::span<const std::string_view> Synopsis() { return kSynopsis; }
+
 std::span<const std::string_view> Description() { return kDescription; }
 
-std::span<const Executable> Executables() { return kExecutables; }
+std::span<const Entry> Programs() { return kPrograms; }
 
-std::string Describe(const Executable& executable) {
-  return std::string(executable.program) + ", " + std::string(executable.shows);
+const Entry* ProgramNamed(std::string_view name) {
+  const auto found = std::ranges::find_if(kPrograms, [&](const Entry& program) { return SameInAnyCase(program.term, name); });
+  return found == kPrograms.end() ? nullptr : &*found;
 }
 
-const Executable* ExecutableOf(std::string_view program) {
-  const auto found = std::ranges::find(kExecutables, program, &Executable::program);
-  return found == kExecutables.end() ? nullptr : &*found;
+std::string LinkName(const Entry& program) {
+  std::string link(program.term);
+  for (char& c : link) c = Lower(c);
+  return link;
 }
 
 std::span<const Section> Sections() { return kSections; }

@@ -1,24 +1,18 @@
 #pragma once
-// What the package says about itself, as data: the text of every
-// executable's --help and of the manual page. The README's tables of the
-// programs, keys, exit statuses and settings name the same terms.
+// What the package says about itself, as data: the text of --help and of the
+// manual page. The README's tables of the programs, keys, exit statuses and
+// settings name the same terms.
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kesp::usage {
 
-// A term and what it means: an option, a key, an exit status, a setting.
+// A term and what it means: a program, an option, a key, a setting, a file,
+// an exit status, an example.
 struct Entry {
   std::string_view term;
   std::string_view meaning;
-};
-
-// One of the five executables and the program it starts the run at.
-struct Executable {
-  std::string_view name;     // "kesptext"
-  std::string_view program;  // "KESPTEXT"
-  std::string_view shows;    // what the program shows
 };
 
 // A part of the help: paragraphs, then entries. The same part is a section
@@ -31,25 +25,32 @@ struct Section {
 };
 
 inline constexpr std::string_view kPackage = "kesp";
-inline constexpr std::string_view kLauncher = "kesp";
+// The command on the path, and the executable behind it.
+inline constexpr std::string_view kCommand = "kesp";
 inline constexpr std::string_view kSummary = "construction cost-estimating demonstration package";
 
 // The package's version, as the build states it.
 std::string_view Version();
 
+// The forms of the command line, each after the command's name.
+std::span<const std::string_view> Synopsis();
+
 // The paragraphs that describe the package as a whole.
 std::span<const std::string_view> Description();
 
-std::span<const Executable> Executables();
+// The programs, each by the name hand-overs and --program use and with what
+// it shows; the first is the tutorial, where a run normally starts.
+std::span<const Entry> Programs();
 
-// "KESPTEXT, the tutorial: ...": the program an executable starts at, and what it shows.
-std::string Describe(const Executable& executable);
+// The program called `name` in any case ("kespmenu" is KESPMENU), or null.
+const Entry* ProgramNamed(std::string_view name);
 
-// The executable whose program is `program`, or null.
-const Executable* ExecutableOf(std::string_view program);
+// The name of the link that starts the run at `program`: its name in lower case.
+std::string LinkName(const Entry& program);
 
-// The command-line options, the keys, the exit statuses, the settings and
-// the working folder, in the order --help and the manual page show them.
+// The programs, the options, the keys, the settings, the files, the exit
+// statuses, the examples and the related commands, in the order --help and
+// the manual page show them.
 std::span<const Section> Sections();
 
 // The section under `heading`, or null.

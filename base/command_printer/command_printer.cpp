@@ -19,10 +19,17 @@ std::string Indented(std::string_view text) {
   return lines;
 }
 
+// The command as its words make it, blanks between them.
+std::string Spelt(const std::vector<std::string>& words) {
+  std::string command;
+  for (const std::string& word : words) command += (command.empty() ? "" : " ") + word;
+  return command;
+}
+
 }  // namespace
 
 CommandPrinter::CommandPrinter(std::string_view command, std::chrono::milliseconds timeout)
-    : words_(CommandWords(command)), timeout_(timeout) {}
+    : OwingPrinter("through " + Spelt(CommandWords(command))), words_(CommandWords(command)), timeout_(timeout) {}
 
 void CommandPrinter::PrintLine(std::string_view text) { owed_.Hand(LineBytes(text)); }
 

@@ -26,7 +26,7 @@ int Unread(int fd) {
 }  // namespace
 
 FilePrinter::FilePrinter(std::string path, PrinterPath kind, std::chrono::milliseconds timeout)
-    : path_(std::move(path)), kind_(kind), timeout_(timeout) {}
+    : OwingPrinter("to " + PrinterPlace(path)), path_(std::move(path)), kind_(kind), timeout_(timeout) {}
 
 FilePrinter::~FilePrinter() { Close(); }
 

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "base/posix_files/regular_file.h"
@@ -64,6 +66,13 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
   // A socket takes no lines, and a block device is a disk.
   ::close(fd);
   throw CannotOpen(path, "not a file, character device or FIFO");
+}
+
+std::string PrinterPlace(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? path : path + " in " + folder.string();
 }
 
 }  // namespace kesp

@@ -23,4 +23,9 @@ struct OpenedPrinterFile {
 // device fault (25) for the user to put right and retry.
 OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std::chrono::milliseconds timeout);
 
+// Where `path` is, for the line that says where the printouts went: an
+// absolute path as it stands, a relative one with the current folder
+// ("PRINTOUT.TXT in /home/user/.local/share/kesp").
+std::string PrinterPlace(const std::string& path);
+
 }  // namespace kesp

@@ -4,6 +4,8 @@
 // without the memory that it and its PNG and zlib libraries would take.
 #include <hpdf.h>
 
+#include <string_view>
+
 namespace kesp::pdf {
 
 // The functions the PDF printer uses, by their names without "HPDF_".
@@ -23,5 +25,10 @@ struct Libharu {
 // The library's functions, loaded on the first call; a library that cannot
 // be loaded is a RunTimeError (a device fault), and the next call tries again.
 const Libharu& Haru();
+
+// Once a load has failed, why, and what to install: "the PDF printer needs
+// libharu, which could not be loaded (...): install the package ..."; empty
+// before. Read at any moment, from a signal handler too.
+std::string_view LibharuMissing() noexcept;
 
 }  // namespace kesp::pdf

@@ -1,14 +1,17 @@
 #include "base/pdf_printer/pdf_printer.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <vector>
 
+#include "base/file_printer/printer_file.h"
 #include "base/file_printer/unprinted_file.h"
 #include "base/line_bytes.h"
 #include "base/pdf_printer/any_case.h"
 #include "base/pdf_printer/file_replacement.h"
+#include "base/pdf_printer/libharu.h"
 #include "base/pdf_printer/pdf_document.h"
 #include "base/run_time_error.h"
 
@@ -18,7 +21,7 @@ namespace {
 class PagePrinter final : public OwingPrinter {
  public:
   PagePrinter(std::string path, const Paper& paper, std::string title)
-      : path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
+      : OwingPrinter("to " + PrinterPlace(path)), path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
 
   ~PagePrinter() override {
     try {
@@ -33,6 +36,14 @@ class PagePrinter final : public OwingPrinter {
   // failed write leaves owed is kept in UNPRINTED.TXT; the document keeps
   // its earlier pages.
   PrinterEndReport FinishRun() override { return LastDelivery([this] { SaveLastPage(); }, owed_); }
+
+  // The pages are those of the document on the disk.
+  PrintedSoFar Printed() const noexcept override {
+    PrintedSoFar printed = OwingPrinter::Printed();
+    printed.pages = savedPages_.load();
+    return printed;
+  }
+  std::string_view Unavailable() const noexcept override { return LibharuMissing(); }
   PagePrinter(const PagePrinter&) = delete;
   PagePrinter& operator=(const PagePrinter&) = delete;
 
@@ -98,6 +109,7 @@ class PagePrinter final : public OwingPrinter {
   // The document rewritten: the lines of every page ended so far are taken.
   void Save() {
     ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
+    savedPages_ = pages_.size();
     unsaved_ = false;
     if (page_.empty()) owed_.TakeHanded();
   }
@@ -115,6 +127,7 @@ class PagePrinter final : public OwingPrinter {
   bool afterFullPage_ = false;
   bool unsaved_ = false;
   std::optional<Operation> owedBy_;
+  std::atomic<std::size_t> savedPages_{0};
 };
 
 std::string Today() {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,16 @@ std::string Quoted(const fs::path& path) {
   return quoted;
 }
 
+// Every file and folder under `root`, relative to it.
+std::set<std::string> Tree(const fs::path& root) {
+  std::set<std::string> paths;
+  if (!fs::exists(root)) return paths;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    paths.insert(entry.path().lexically_relative(root).string());
+  }
+  return paths;
+}
+
 class InstalledPackage : public testing::Test {
  protected:
   void SetUp() override {
@@ -50,13 +61,20 @@ class InstalledPackage : public testing::Test {
     ASSERT_EQ(install.status, 0) << install.out << install.err;
     fs::create_directory(home);
   }
+  // The build keeps a record of each install into a prefix, for make uninstall.
+  void TearDown() override { Uninstall(prefix); }
+
+  static CommandResult Uninstall(const fs::path& installed) {
+    return RunCommand({"make", "-C", KESP_SOURCE_DIR, "--no-print-directory", "uninstall", "PREFIX=" + installed.string(),
+                       "BUILD=" KESP_BUILD_DIR});
+  }
 
   fs::path Installed(const std::string& file) const { return prefix / file; }
   std::string Shipped() const { return ReadFile(Installed("share/kesp/TOLBCNTL.FIL")); }
   fs::path UserFolder() const { return home / ".local/share/kesp"; }
 
-  // The launcher without a terminal: given no options, it makes its folder
-  // and kesptext then ends with status 2 for want of a terminal.
+  // The launcher without a terminal: asked for a run, it makes its folder
+  // and the package then ends with status 2 for want of a terminal.
   CommandResult Launch(const std::vector<std::string>& arguments = {},
                        const std::vector<std::string>& environment = {"XDG_DATA_HOME="},
                        const fs::path& launcher = {}) const {
@@ -72,39 +90,45 @@ class InstalledPackage : public testing::Test {
   fs::path home = dir.path() / "home";
 };
 
-TEST_F(InstalledPackage, HoldsTheExecutablesTheLauncherTheControlFileTheManualAndTheReadme) {
+TEST_F(InstalledPackage, HoldsTheLauncherOnThePathAndTheExecutableWithItsLinksBesideTheShippedFiles) {
   std::set<std::string> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix)) {
-    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), prefix).string());
+    if (!entry.is_directory()) files.insert(entry.path().lexically_relative(prefix).string());
   }
   EXPECT_EQ(files, kInstalledFiles);
-  for (const std::string& file : files) {
-    if (file.starts_with("bin/")) {
-      EXPECT_EQ(::access(Installed(file).c_str(), X_OK), 0) << file;
-    }
+  for (const char* executable : {"bin/kesp", "libexec/kesp/kesp"}) {
+    EXPECT_EQ(::access(Installed(executable).c_str(), X_OK), 0) << executable;
+  }
+  for (const usage::Entry& program : usage::Programs()) {
+    const fs::path link = Installed("libexec/kesp/" + usage::LinkName(program));
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(fs::read_symlink(link), "kesp") << link;
   }
   EXPECT_EQ(Shipped(), ReadFile(KESP_SOURCE_DIR "/data/TOLBCNTL.FIL"));
 }
 
-TEST_F(InstalledPackage, TheLauncherPassesOptionsToTheTutorialAndMakesNoFolder) {
-  const std::string bogus = "kesptext: unknown option '--bogus' (kesptext --help lists the options)\n";
+TEST_F(InstalledPackage, TheLauncherAnswersHelpAndVersionAsKespAndMakesNoFolderForThem) {
   const struct {
-    std::string argument;
+    std::vector<std::string> arguments;
     int status;
     std::string outStart;
     std::string err;
   } cases[] = {
-      {"--help", 0, "Usage: kesptext [--help | --version]\n", ""},
-      {"--version", 0, "kesptext (kesp) " + std::string(usage::Version()) + "\n", ""},
-      {"--bogus", 2, "", bogus},
+      {{"--help"}, 0, "Usage: kesp [--program NAME]\n", ""},
+      {{"--version"}, 0, "kesp (kesp) " + std::string(usage::Version()) + "\n", ""},
+      {{"--help", "--version"}, 0, "Usage: kesp [--program NAME]\n", ""},
   };
   for (const auto& each : cases) {
-    const CommandResult run = Launch({each.argument});
-    EXPECT_EQ(run.status, each.status) << each.argument;
+    const CommandResult run = Launch(each.arguments);
+    EXPECT_EQ(run.status, each.status) << each.arguments[0];
     EXPECT_TRUE(run.out.starts_with(each.outStart)) << run.out;
     EXPECT_EQ(run.err, each.err);
   }
   EXPECT_FALSE(fs::exists(UserFolder()));
+  const CommandResult bogus = Launch({"--bogus"});
+  EXPECT_EQ(bogus.status, 2);
+  EXPECT_EQ(bogus.out, "");
+  EXPECT_EQ(bogus.err, "kesp: unknown option '--bogus' (kesp --help lists the options)\n");
 }
 
 TEST_F(InstalledPackage, TheLauncherRunsInTheUsersOwnFolderWhereverItIsStartedFrom) {
@@ -113,19 +137,23 @@ TEST_F(InstalledPackage, TheLauncherRunsInTheUsersOwnFolderWhereverItIsStartedFr
   const fs::path data = dir.path() / "data";
   const struct {
     const char* what;
+    std::vector<std::string> arguments;
     std::vector<std::string> environment;
     fs::path folder;
     fs::path launcher;
   } cases[] = {
-      {"XDG_DATA_HOME unset", {"XDG_DATA_HOME="}, UserFolder(), {}},
-      {"XDG_DATA_HOME absolute", {"XDG_DATA_HOME=" + data.string()}, data / "kesp", {}},
-      {"XDG_DATA_HOME relative, so not used", {"XDG_DATA_HOME=relative"}, UserFolder(), {}},
-      {"started through a link", {"XDG_DATA_HOME="}, UserFolder(), dir.path() / "links/kesp"},
+      {"XDG_DATA_HOME unset", {}, {"XDG_DATA_HOME="}, UserFolder(), {}},
+      {"XDG_DATA_HOME absolute", {}, {"XDG_DATA_HOME=" + data.string()}, data / "kesp", {}},
+      {"XDG_DATA_HOME relative, so not used", {}, {"XDG_DATA_HOME=relative"}, UserFolder(), {}},
+      {"started through a link", {}, {"XDG_DATA_HOME="}, UserFolder(), dir.path() / "links/kesp"},
+      {"--program", {"--program", "KESPMENU"}, {"XDG_DATA_HOME="}, UserFolder(), {}},
   };
   for (const auto& each : cases) {
     fs::remove_all(each.folder);
-    const CommandResult run = Launch({}, each.environment, each.launcher);
-    EXPECT_EQ(run.status, 2) << each.what << ": " << run.err;  // kesptext started, without a terminal
+    const CommandResult run = Launch(each.arguments, each.environment, each.launcher);
+    // The package started, without a terminal, and said so as kesp.
+    EXPECT_EQ(run.status, 2) << each.what << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with("kesp: ")) << each.what << ": " << run.err;
     EXPECT_EQ(ReadFile((each.folder / kControlFileName).string()), Shipped()) << each.what;
   }
 }
@@ -148,47 +176,71 @@ TEST_F(InstalledPackage, TheLauncherReplacesOnlyAMissingOrEmptyControlFile) {
   EXPECT_TRUE(fs::is_fifo(control));
 }
 
-TEST_F(InstalledPackage, TheManualPageFormatsCleanlyAndSaysWhatTheHelpSays) {
-  const fs::path manuals = Installed("share/man");
-  const CommandResult lint =
-      RunCommand({"groff", "-man", "-Tutf8", "-ww", "-z", "man1/kesptext.1"}, {.directory = manuals});
-  EXPECT_EQ(lint.status, 0);
-  EXPECT_EQ(lint.err, "");
-
-  // Plain text: no overstriking for bold or underline.
-  const std::vector<std::string> render = {"groff", "-man", "-Tutf8", "-P-cbou"};
-  auto rendered = [&](const std::string& page) {
-    std::vector<std::string> command = render;
-    command.push_back(page);
-    return RunCommand(command, {.directory = manuals});
-  };
-  const CommandResult page = rendered("man1/kesptext.1");
-  ASSERT_EQ(page.status, 0) << page.err;
-  const std::string text = Words(page.out);
+// Every installed manual page opens with man -l and formats without a
+// warning, with the sections of a manual page, saying what --help says.
+TEST_F(InstalledPackage, EveryManualPageOpensWithManAndSaysWhatTheHelpSays) {
+  std::vector<fs::path> pages;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Installed("share/man"))) {
+    if (!entry.is_directory()) pages.push_back(entry.path());
+  }
+  ASSERT_FALSE(pages.empty());
   std::vector<std::string> said;
   for (const std::string_view paragraph : usage::Description()) said.emplace_back(paragraph);
-  for (const usage::Executable& executable : usage::Executables()) said.push_back(usage::Describe(executable));
   for (const usage::Section& section : usage::Sections()) {
-    said.emplace_back(section.manualHeading);
     for (const std::string_view paragraph : section.paragraphs) said.emplace_back(paragraph);
     for (const usage::Entry& entry : section.entries) {
       said.emplace_back(entry.term);
       said.emplace_back(entry.meaning);
     }
   }
-  for (const std::string& words : said) EXPECT_NE(text.find(Words(words)), std::string::npos) << words;
-
-  // The page of every other name is the same page.
-  for (const char* other : {"kesp", "kespmenu", "kespdemo", "kespdmo1", "kespdmo2"}) {
-    EXPECT_EQ(rendered(std::string("man1/") + other + ".1").out, page.out) << other;
+  const std::vector<std::string> environment = {"LANG=C.UTF-8", "LC_ALL=", "MANWIDTH=80", "MANPAGER=cat", "PAGER=cat"};
+  for (const fs::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    const CommandResult man = RunCommand({"man", "-l", page.string()}, {.environment = environment});
+    ASSERT_EQ(man.status, 0) << man.err;
+    EXPECT_EQ(man.err, "");
+    const CommandResult lint =
+        RunCommand({"sh", "-c", "gzip -dc \"$0\" | groff -man -Tutf8 -ww -z", page.string()}, {.environment = environment});
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.err, "");
+    for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT", "FILES", "EXIT STATUS",
+                                "EXAMPLES", "SEE ALSO"}) {
+      EXPECT_NE(man.out.find(std::string("\n") + heading + "\n"), std::string::npos) << heading;
+    }
+    const std::string text = Words(man.out);
+    for (const std::string& words : said) EXPECT_NE(text.find(Words(words)), std::string::npos) << words;
   }
 }
 
-TEST_F(InstalledPackage, TheInstalledTutorialShowsItsTitleScreen) {
+// make uninstall removes exactly what make install put there: from a prefix
+// of its own, everything; from one that held folders and files before, what
+// the installs added, the folders they made included, and nothing else.
+TEST_F(InstalledPackage, UninstallRemovesExactlyWhatTheInstallPutThere) {
+  const fs::path shared = dir.path() / "shared";
+  fs::create_directories(shared / "bin");
+  fs::create_directories(shared / "share/man/man1");
+  fs::create_directories(shared / "share/doc/other");
+  {
+    std::ofstream(shared / "bin/other") << "another program\n";
+  }
+  const std::set<std::string> before = Tree(shared);
+  for (int install = 0; install < 2; ++install) {  // a second install over the first one
+    ASSERT_EQ(RunCommand({"cmake", "--install", KESP_BUILD_DIR, "--prefix", shared.string()}).status, 0);
+  }
+  for (const fs::path& installed : {prefix, shared}) {
+    SCOPED_TRACE(installed.string());
+    const CommandResult uninstall = Uninstall(installed);
+    EXPECT_EQ(uninstall.status, 0) << uninstall.out << uninstall.err;
+  }
+  EXPECT_FALSE(fs::exists(prefix));
+  EXPECT_EQ(Tree(shared), before);
+}
+
+TEST_F(InstalledPackage, TheInstalledTutorialsLinkShowsItsTitleScreen) {
   const fs::path folder = dir.path() / "folder";
   fs::create_directory(folder);
   fs::copy_file(Installed("share/kesp/TOLBCNTL.FIL"), folder / kControlFileName);
-  TmuxSession tmux("cd " + Quoted(folder) + " && " + Quoted(Installed("bin/kesptext")));
+  TmuxSession tmux("cd " + Quoted(folder) + " && " + Quoted(Installed("libexec/kesp/kesptext")));
   const std::string screen = tmux.WaitFor("COLOR OR EGA");
   EXPECT_TRUE(Shows(screen, "THE TALLYFRAME"));
   EXPECT_TRUE(Shows(screen, "MONOCHROME"));

@@ -7,19 +7,22 @@ namespace kesp::test {
 
 inline const std::set<std::string> kInstalledFiles = {
     "bin/kesp",
-    "bin/kesptext",
-    "bin/kespmenu",
-    "bin/kespdemo",
-    "bin/kespdmo1",
-    "bin/kespdmo2",
+    "libexec/kesp/kesp",
+    "libexec/kesp/kesptext",
+    "libexec/kesp/kespmenu",
+    "libexec/kesp/kespdemo",
+    "libexec/kesp/kespdmo1",
+    "libexec/kesp/kespdmo2",
     "share/kesp/TOLBCNTL.FIL",
-    "share/man/man1/kesp.1",
-    "share/man/man1/kesptext.1",
-    "share/man/man1/kespmenu.1",
-    "share/man/man1/kespdemo.1",
-    "share/man/man1/kespdmo1.1",
-    "share/man/man1/kespdmo2.1",
+    "share/man/man1/kesp.1.gz",
     "share/doc/kesp/README.md",
+    "share/doc/kesp/docs/estimate.png",
+    "share/doc/kesp/docs/help.png",
+    "share/doc/kesp/docs/phone.png",
+    "share/doc/kesp/docs/report.png",
+    "share/doc/kesp/docs/title.png",
+    "share/doc/kesp/copyright",
+    "share/doc/kesp/changelog.gz",
 };
 
 }  // namespace kesp::test

@@ -1,23 +1,19 @@
-// The command line of the five executables, run without a terminal: --help
-// and --version answer on standard output, anything else is a bad command
-// line with one line on standard error.
+// The command line of the one executable under each of its names, run
+// without a terminal: --help and --version answer on standard output,
+// anything else is a bad command line with one line on standard error; and
+// in a terminal, where the run starts for each name and --program.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "package/usage.h"
 #include "tests/support/command.h"
+#include "tests/support/shipped_control_file.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
-
-namespace kesp::usage {
-
-// Test names and failures show the executable's name.
-void PrintTo(const Executable& executable, std::ostream* out) { *out << executable.name; }
-
-}  // namespace kesp::usage
 
 namespace kesp::test {
 namespace {
@@ -29,34 +25,62 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class CommandLineTest : public testing::TestWithParam<usage::Executable> {
+// A name the executable is run by, and the program its run starts at.
+struct Name {
+  std::string command;
+  std::string first;
+};
+
+std::vector<Name> EveryName() {
+  std::vector<Name> names = {{std::string(usage::kCommand), std::string(usage::Programs().front().term)}};
+  for (const usage::Entry& program : usage::Programs()) names.push_back({usage::LinkName(program), std::string(program.term)});
+  return names;
+}
+
+class CommandLineTest : public testing::TestWithParam<Name> {
  protected:
   CommandResult Run(const std::vector<std::string>& arguments, const CommandOptions& options = {}) const {
-    std::vector<std::string> command = {BuildExecutable(std::string(GetParam().name))};
+    std::vector<std::string> command = {BuildExecutable(Command())};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return RunCommand(command, options);
   }
-  std::string Name() const { return std::string(GetParam().name); }
+  const std::string& Command() const { return GetParam().command; }
+  // Whether `help` opens with the forms of the command line and the sentence
+  // that says where the run starts.
+  testing::AssertionResult Opens(const std::string& help, const std::string& first) const {
+    const std::string forms = "Usage: " + Command() + " [--program NAME]\n   or: " + Command() + " --help | --version\n\n";
+    const std::string sentence = Command() + " runs the construction cost-estimating demonstration package, starting at " +
+                                 first + " unless --program names another program.";
+    const std::size_t end = help.find("\n\n", forms.size());
+    std::string paragraph = help.substr(forms.size(), end - forms.size());
+    std::ranges::replace(paragraph, '\n', ' ');
+    if (help.starts_with(forms) && paragraph == sentence) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << help;
+  }
 };
 
-TEST_P(CommandLineTest, HelpTellsWhatItIsTheFolderTheSettingsTheKeysAndTheStatuses) {
+TEST_P(CommandLineTest, HelpNamesTheCommandAsItWasRunAndWhereItsRunStarts) {
   const CommandResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: " + Name() + " [--help | --version]\n\n" + Name() + " runs the "))
-      << help.out;
-  EXPECT_NE(help.out.find(std::string(GetParam().program)), std::string::npos);
-  for (const char* topic : {"TOLBCNTL.FIL", "KESP_PRINTER", "KESP_PAPER", "NO_COLOR", "ESCDELAY", "\nKeys:\n",
-                            "\nExit status:\n", "128+n", "~/.local/share/kesp"}) {
+  EXPECT_TRUE(Opens(help.out, GetParam().first));
+  for (const char* topic : {"\nPrograms:\n", "\nOptions:\n", "\nKeys:\n", "\nSettings:\n", "\nFiles:\n",
+                            "\nExit status:\n", "\nExamples:\n", "\nSee also:\n", "TOLBCNTL.FIL", "KESP_PRINTER",
+                            "KESP_PAPER", "NO_COLOR", "ESCDELAY", "128+n", "~/.local/share/kesp"}) {
     EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
   }
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 79u) << line;
+  // --program in any case, before or after --help, with its name apart or after '='.
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--program", "kespDmo1", "--help"}, {"--help", "--program=KESPDMO1"}}) {
+    EXPECT_TRUE(Opens(Run(arguments).out, "KESPDMO1")) << arguments[0];
+  }
 }
 
-TEST_P(CommandLineTest, VersionNamesTheExecutableAndThePackage) {
+TEST_P(CommandLineTest, VersionNamesTheCommandAndThePackage) {
   const CommandResult version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, Name() + " (kesp) " + std::string(usage::Version()) + "\n");
+  EXPECT_EQ(version.out, Command() + " (kesp) " + std::string(usage::Version()) + "\n");
   EXPECT_EQ(version.err, "");
 }
 
@@ -69,26 +93,52 @@ TEST_P(CommandLineTest, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
       {{"--help", "extra"}, "unexpected argument 'extra'"},
       {{"--version", "--"}, "unknown option '--'"},
       {{"\x1b[2J"}, "unexpected argument '?[2J'"},  // no escape sequence reaches the terminal
+      {{"--program"}, "--program needs the name of a program"},
+      {{"--program", "KESPDMO3", "--help"},
+       "no program 'KESPDMO3': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
+      {{"--program="}, "no program '': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
   };
   for (const auto& each : cases) {
     const CommandResult bad = Run(each.arguments);
     EXPECT_EQ(bad.status, 2) << each.message;
     EXPECT_EQ(bad.out, "") << each.message;
-    EXPECT_EQ(bad.err, Name() + ": " + each.message + " (" + Name() + " --help lists the options)\n");
+    EXPECT_EQ(bad.err, Command() + ": " + each.message + " (" + Command() + " --help lists the options)\n");
   }
 }
 
 TEST_P(CommandLineTest, HelpThatCannotBeWrittenIsAFailure) {
   const CommandResult full = Run({"--help"}, {.outputFile = "/dev/full"});
   EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.err, Name() + ": cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(full.err, Command() + ": cannot write to standard output: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryExecutable, CommandLineTest,
-                         testing::ValuesIn(usage::Executables().begin(), usage::Executables().end()),
-                         [](const testing::TestParamInfo<usage::Executable>& instance) {
-                           return std::string(instance.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryName, CommandLineTest, testing::ValuesIn(EveryName()),
+                         [](const testing::TestParamInfo<Name>& instance) { return instance.param.command; });
+
+// The run starts at the program of the name the executable is run by, or at
+// the one --program names; the demonstration programs, started alone, hand
+// over to the menu at once.
+TEST(CommandLine, TheNameOrProgramChoosesWhereTheRunStarts) {
+  const struct {
+    std::string command;
+    std::string shown;
+  } cases[] = {
+      {"kesp", "COLOR OR EGA"},
+      {"kesptext", "COLOR OR EGA"},
+      {"kespmenu", "Estimating Main Menu"},
+      {"kesp --program kespmenu", "Estimating Main Menu"},
+      {"kesptext --program=KESPDEMO", "Estimating Main Menu"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.command);
+    TempDir dir;
+    WriteShippedControlFile();
+    const std::string name = each.command.substr(0, each.command.find(' '));
+    TmuxSession tmux("cd '" + dir.path().string() + "' && exec '" + BuildExecutable(name) + "'" +
+                     each.command.substr(name.size()));
+    EXPECT_TRUE(Shows(tmux.WaitFor(each.shown), each.shown));
+  }
+}
 
 }  // namespace
 }  // namespace kesp::test

@@ -57,10 +57,7 @@ std::set<std::string> Terms(std::string_view helpSection) {
 TEST(ReadmeAgreement, TheReadmesTablesNameWhatTheHelpNames) {
   const std::string readme = Readme();
   ASSERT_FALSE(readme.empty());
-  std::set<std::string> executables;
-  for (const usage::Executable& executable : usage::Executables()) executables.insert(std::string(executable.name));
-  EXPECT_EQ(FirstColumn(readme, "Programs"), executables);
-  for (const char* section : {"Keys", "Exit status", "Settings"}) {
+  for (const char* section : {"Programs", "Keys", "Exit status", "Settings"}) {
     EXPECT_EQ(FirstColumn(readme, section), Terms(section)) << "the README's " << section << " and --help's differ";
   }
 }

@@ -161,6 +161,7 @@ TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
   EXPECT_EQ(leaving.get(), job.substr(0, 3000));
   ASSERT_TRUE(next.valid()) << "the reader's leaving was not noticed";
   EXPECT_EQ(next.get(), job);
+  EXPECT_EQ(printer->Printed().reports, 1u);  // given twice, printed once
 }
 
 // PRINTOUT.TXT is the file of that name here: a link of that name is a device
