@@ -1,7 +1,8 @@
 """Speed benchmarks of the package in an 80 x 25 pseudo-terminal; prints one table.
 
 Each change on screen is measured in bytes, write() calls and milliseconds
-from the key to the last byte, beside a plain ncurses program making the same
+to the last byte (from the key, or for a first frame from the program's
+spawn), beside a plain ncurses program making the same
 change (run alternately with the package, so that both see the same machine)
 and beside the least the change can cost (reckoned from the two screens:
 absolute positioning, combined renditions, every character's UTF-8 bytes).
@@ -24,6 +25,7 @@ DOWN = b"\x1bOB"  # what xterm sends for Down in keypad mode; both forms are dec
 ENTER = b"\r"
 ESC = b"\x1b"
 ROUNDS = 5
+STARTS = 5  # spawns of each program for the start-up time
 
 
 def workdir(root):
@@ -40,16 +42,18 @@ class Change:
 
 
 def start(argv, cwd):
+    """A program's session and its first frame, from the spawn to its last byte."""
     session = PtySession(argv, cwd, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
     got, last = session.read_until_quiet(quiet=0.3)
-    return session, Change(got, session.writes(), last, None)
+    seconds = last - session.started if last is not None else 0.0
+    return session, Change(got, session.writes(), seconds, None)
 
 
 def press(session, key, quiet=0.15):
     before = session.screen.snapshot()
     writes = session.writes()
-    got, last = session.key(key, quiet)
-    return Change(got, session.writes() - writes, last, least_bytes(before, session.screen.snapshot()))
+    got, seconds = session.key(key, quiet)
+    return Change(got, session.writes() - writes, seconds, least_bytes(before, session.screen.snapshot()))
 
 
 def highlight_and_help(argv, cwd, open_key, close_key):
@@ -145,11 +149,17 @@ def main():
     for name, change in steps:
         rows.append((name, change.bytes, None, change.least, change.writes, None, change.ms, None))
 
-    # Start-up and idle.
-    t0 = time.monotonic()
+    # Start-up, alternately, and idle.
+    starts = {"ours": [], "ref": []}
+    for _ in range(STARTS):
+        for who, argv in (("ours", [os.path.join(bin_dir, "kespmenu")]), ("ref", [reference])):
+            if who == "ref" and not os.path.exists(reference):
+                continue
+            session, first = start(argv, cwd)
+            session.close()
+            starts[who].append(first.ms)
     session = PtySession([os.path.join(bin_dir, "kesptext")], cwd)
     session.read_until_quiet(quiet=0.3)
-    startup = (time.monotonic() - t0 - 0.3) * 1000
     cpu0 = session.cpu_seconds()
     time.sleep(2.0)
     idle = session.cpu_seconds() - cpu0
@@ -163,7 +173,8 @@ def main():
         print(f"{name:40} {cell(nbytes):>8} {cell(rbytes):>8} {cell(least):>8}"
               f" {cell(writes):>7} {cell(rwrites):>8} {cell(ms, 2):>7} {cell(rms, 2):>8}")
     print(f"{'peak memory of kespmenu (KiB)':40} {memory['ours']:8d} {memory['ref']:8d}")
-    print(f"{'start-up of kesptext to first screen (ms)':40} {startup:8.2f}")
+    print(f"{'start-up of kespmenu to first screen (ms)':40} {statistics.median(starts['ours']):8.2f}"
+          f" {cell(statistics.median(starts['ref']) if starts['ref'] else None, 2):>8}")
     print(f"{'CPU while idle for 2 s (s)':40} {idle:8.3f}")
     if whole_tour is not None:
         print(f"{'whole tour in tmux (bytes, wall ms)':40} {whole_tour[0]:8d} {'':8} {'':8} {'':7} {'':8}"
