@@ -1,8 +1,9 @@
-"""Runs a program in a pseudo-terminal (80 x 25 unless told) and records its
-output with timestamps. The window has its
-size before the program starts, so that the program's first look at it finds
-it. The terminal answers a primary device attributes request as a terminal
-does (and, like tmux 3.3, no DECRQM), and keeps the screen the output draws."""
+"""Runs a program in a pseudo-terminal (80 x 25 unless told) of a given
+terminal type, in a UTF-8 locale, and records its output with timestamps.
+The window has its size before the program starts, so that the program's
+first look at it finds it. The terminal answers a primary device attributes
+request as a terminal does (and, like tmux 3.3, no DECRQM), and keeps the
+screen the output draws."""
 import fcntl
 import os
 import select
@@ -11,21 +12,21 @@ import struct
 import termios
 import time
 
-from vt import Screen
+from vt import Screen, TerminalType
 
 DEVICE_ATTRIBUTES_REQUEST = b"\x1b[c"
 DEVICE_ATTRIBUTES = b"\x1b[?62;22c"
 
 
 class PtySession:
-    def __init__(self, argv, cwd, env=None, rows=25, cols=80):
+    def __init__(self, argv, cwd, term, env=None, rows=25, cols=80):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
-        full_env = dict(os.environ, TERM="xterm-256color")
+        full_env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
         full_env.pop("NO_COLOR", None)
         full_env.update(env or {})
         self.fd = master
-        self.screen = Screen(rows, cols)
+        self.screen = Screen(rows, cols, TerminalType.named(term))
         self.total = 0
         self.tail = b""
         # The child, in a new session, opens the terminal by name and so makes
