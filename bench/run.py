@@ -1,5 +1,5 @@
-"""Speed benchmarks of the package in an 80 x 25 pseudo-terminal, in a UTF-8
-locale; prints one table for each measure.
+"""Speed benchmarks of the package in an 80 x 25 pseudo-terminal of each of
+five terminal types, in a UTF-8 locale; prints one table for each measure.
 
 Each change on screen is measured in bytes, write() calls and milliseconds
 to the last byte (from the key, or for a first frame from the program's
@@ -9,8 +9,10 @@ the least that any output can send for it on that type, reckoned from the
 two screens (see least.py).
 
 The numbers stand only on a screen read right, so the run stops with a
-failure where the small terminal met a sequence it does not follow, or where
-a program sent less than the least, which would mean that the bound is wrong.
+failure where the small terminal met a sequence it does not follow, where a
+program's screens read back differently on two types (the same text on all,
+the same cells where the types show the same colours), or where a program
+sent less than the least, which would mean that the bound is wrong.
 
 Usage: python3 bench/run.py BUILD_DIR
 """
@@ -25,8 +27,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from least import least_bytes  # noqa: E402
 from ptyterm import PtySession  # noqa: E402
+from vt import BOLD, shown, text  # noqa: E402
 
-TYPES = ("xterm-256color",)
+TYPES = ("xterm-256color", "tmux-256color", "screen-256color", "linux", "vt220")
 ENTER = b"\r"
 ESC = b"\x1b"
 ROUNDS = 5
@@ -47,11 +50,12 @@ class Change:
 
 
 class Run:
-    """One program in one terminal type, and its changes."""
+    """One program in one terminal type: its changes, and the screens they left, for the checks."""
 
     def __init__(self, argv, cwd, term, failures):
         self.term, self.failures = term, failures
         self.session = PtySession(argv, cwd, term, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
+        self.screens = []
 
     def start(self):
         """The first frame, from the spawn to its last byte."""
@@ -68,6 +72,7 @@ class Run:
 
     def _change(self, before, got, writes, seconds):
         screen = self.session.screen
+        self.screens.append([row[:] for row in screen.cells])
         return Change(got, writes, seconds, least(before, screen.cells, screen.kind))
 
     def close(self):
@@ -115,9 +120,10 @@ def hand_over(run):
 
 def measure_type(term, bin_dir, reference, cwd, failures):
     """Every change on one terminal type: {measure: ([package changes], [reference changes])},
-    and the peak memory of each program."""
+    the screens each program left in turn, and the peak memory of each."""
     ours = {what: [] for what in ("first", "move", "open", "close")}
     ref = {what: [] for what in ours}
+    screens = {"package": [], "ncurses": []}
     memory = {"package": 0, "ncurses": 0}
     for _ in range(2):
         for name, argv, open_key, changes in (("package", [os.path.join(bin_dir, "kespmenu")], ENTER, ours),
@@ -129,17 +135,45 @@ def measure_type(term, bin_dir, reference, cwd, failures):
                 changes[what] += got
             memory[name] = max(memory[name], run.session.peak_memory_kib())
             run.close()
+            screens[name] += run.screens
     run = Run([os.path.join(bin_dir, "kesptext")], cwd, term, failures)
     text_first = run.start()
     run.close()
+    screens["package"] += run.screens
     run = Run([os.path.join(bin_dir, "kespmenu")], cwd, term, failures)
     steps = hand_over(run)
     run.close()
+    screens["package"] += run.screens
     measures = {what: (ours[what], ref[what]) for what in ours}
     measures["text first"] = ([text_first], [])
     for what, change in steps.items():
         measures[what] = ([change], [])
-    return measures, memory
+    return measures, screens, memory
+
+
+def eight_colours(cells):
+    """How a screen drawn in sixteen colours shows in eight, with bold for the bright ones."""
+    return [[shown((ch, fg - 8 if fg >= 8 else fg, bg, attrs | BOLD if fg >= 8 else attrs))
+             for ch, fg, bg, attrs in row] for row in cells]
+
+
+def check_screens(screens, failures):
+    """Each program's screens, step by step, read back alike on every type."""
+    first = TYPES[0]
+    for program in ("package", "ncurses"):
+        for term in TYPES[1:]:
+            if len(screens[term][program]) != len(screens[first][program]):
+                failures.append(f"{program} took other steps on {term} than on {first}")
+                continue
+            for step, (theirs, base) in enumerate(zip(screens[term][program], screens[first][program])):
+                if text(theirs) != text(base):
+                    failures.append(f"{program}'s screen {step + 1} reads differently on {term} than on {first}")
+                    break
+                like = [[shown(c) for c in row] for row in theirs]
+                if (term.endswith("256color") and like != [[shown(c) for c in row] for row in base]) or \
+                        (term == "linux" and program == "package" and like != eight_colours(base)):
+                    failures.append(f"{program}'s screen {step + 1} has other renditions on {term} than on {first}")
+                    break
 
 
 def tour(root, bin_dir):
@@ -213,9 +247,10 @@ def main():
     cwd = workdir(root)
     failures = []
 
-    measures, memory = {}, {}
+    measures, screens, memory = {}, {}, {}
     for term in TYPES:
-        measures[term], memory[term] = measure_type(term, bin_dir, reference, cwd, failures)
+        measures[term], screens[term], memory[term] = measure_type(term, bin_dir, reference, cwd, failures)
+    check_screens(screens, failures)
     for term in TYPES:
         for what, sides in measures[term].items():
             for program, changes in zip(("the package", "ncurses"), sides):
@@ -241,7 +276,8 @@ def main():
 
     print_table("bytes: package/ncurses/least", measures,
                 (("package", "bytes", 0), ("ncurses", "bytes", 0), ("package", "least", 0)),
-                "least: of the package's change; no program sends less than the least of its own change")
+                "least: of the package's change; ncurses draws other renditions on linux and vt220, "
+                "and no program sends less than the least of its own change")
     print_table("write() calls: package/ncurses", measures, (("package", "writes", 0), ("ncurses", "writes", 0)),
                 "medians of the changes")
     print_table("ms to the last byte: pkg/ncurses", measures, (("package", "ms", 2), ("ncurses", "ms", 2)),
