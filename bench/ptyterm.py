@@ -1,5 +1,7 @@
-"""Runs a program in a pseudo-terminal (80 x 25 unless told) and records its
-output with timestamps. The terminal answers a primary device attributes
+"""Runs a program in a pseudo-terminal (80 x 25 unless told) of a given
+terminal type, in a UTF-8 locale, and records its output with timestamps.
+The window has its size before the program starts, so that the program's
+first look at it finds it. The terminal answers a primary device attributes
 request as a terminal does (and, like tmux 3.3, no DECRQM), and keeps the
 screen the output draws."""
 import fcntl
@@ -10,33 +12,44 @@ import struct
 import termios
 import time
 
-from vt import Screen
+from vt import Screen, TerminalType
 
 DEVICE_ATTRIBUTES_REQUEST = b"\x1b[c"
 DEVICE_ATTRIBUTES = b"\x1b[?62;22c"
 
 
 class PtySession:
-    def __init__(self, argv, cwd, env=None, rows=25, cols=80):
-        self.pid, self.fd = os.forkpty()
-        if self.pid == 0:  # the child: the program under measurement
-            os.chdir(cwd)
-            full_env = dict(os.environ, TERM="xterm-256color")
-            full_env.pop("NO_COLOR", None)
-            full_env.update(env or {})
-            os.execvpe(argv[0], argv, full_env)
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
-        self.started = time.monotonic()
+    def __init__(self, argv, cwd, term, env=None, rows=25, cols=80):
+        master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        full_env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
+        full_env.pop("NO_COLOR", None)
+        full_env.update(env or {})
+        self.fd = master
+        self.screen = Screen(rows, cols, TerminalType.named(term))
         self.total = 0
-        self.screen = Screen(rows, cols)
         self.tail = b""
+        # The child, in a new session, opens the terminal by name and so makes
+        # it the session's; posix_spawn costs the same however large this process.
+        terminal = os.ttyname(slave)
+        opened = [(os.POSIX_SPAWN_OPEN, 0, terminal, os.O_RDWR, 0), (os.POSIX_SPAWN_DUP2, 0, 1),
+                  (os.POSIX_SPAWN_DUP2, 0, 2)]
+        here = os.getcwd()
+        os.chdir(cwd)
+        try:
+            self.started = time.monotonic()
+            self.pid = os.posix_spawn(argv[0], argv, full_env, file_actions=opened, setsid=True)
+        finally:
+            os.chdir(here)
+        os.close(slave)
 
     def read_until_quiet(self, quiet=0.15, limit=10.0):
-        """Reads output until none has come for `quiet` seconds.
-        Returns (bytes read, seconds from the call to the last byte)."""
+        """Reads output until none has come for `quiet` seconds, then draws it
+        on the screen: the time of the last byte is when it came, whatever the
+        drawing costs. Returns (bytes read, the time of the last byte, or None)."""
         start = time.monotonic()
-        last = start
-        got = 0
+        last = None
+        chunks = []
         while time.monotonic() - start < limit:
             ready, _, _ = select.select([self.fd], [], [], quiet)
             if not ready:
@@ -47,19 +60,23 @@ class PtySession:
                 break
             if not chunk:
                 break
-            got += len(chunk)
             last = time.monotonic()
-            self.screen.feed(chunk)
             if DEVICE_ATTRIBUTES_REQUEST in self.tail + chunk:
                 os.write(self.fd, DEVICE_ATTRIBUTES)
             self.tail = chunk[-2:]
-        self.total += got
-        return got, last - start
+            chunks.append(chunk)
+        data = b"".join(chunks)
+        self.screen.feed(data)
+        self.total += len(data)
+        return len(data), last
 
     def key(self, data, quiet=0.15):
-        """Sends the bytes of one key and measures the output it causes."""
+        """Sends the bytes of one key and measures the output it causes:
+        (bytes, seconds from the key to the last byte)."""
+        sent = time.monotonic()
         os.write(self.fd, data)
-        return self.read_until_quiet(quiet)
+        got, last = self.read_until_quiet(quiet)
+        return got, (last - sent) if last is not None else 0.0
 
     def writes(self):
         """The write() calls the program has made so far."""
@@ -87,8 +104,5 @@ class PtySession:
             os.kill(self.pid, signal.SIGTERM)
         except ProcessLookupError:
             pass
-        try:
-            os.waitpid(self.pid, 0)
-        except ChildProcessError:
-            pass
+        os.waitpid(self.pid, 0)
         os.close(self.fd)

@@ -1,10 +1,18 @@
-"""Speed benchmarks of the package in an 80 x 25 pseudo-terminal; prints one table.
+"""Speed benchmarks of the package in an 80 x 25 pseudo-terminal of each of
+five terminal types, in a UTF-8 locale; prints one table for each measure.
 
 Each change on screen is measured in bytes, write() calls and milliseconds
-from the key to the last byte, beside a plain ncurses program making the same
-change (run alternately with the package, so that both see the same machine)
-and beside the least the change can cost (reckoned from the two screens:
-absolute positioning, combined renditions, every character's UTF-8 bytes).
+to the last byte (from the key, or for a first frame from the program's
+spawn), beside a plain ncurses program making the same change (run
+alternately with the package, so that both see the same machine) and beside
+the least that any output can send for it on that type, reckoned from the
+two screens (see least.py).
+
+The numbers stand only on a screen read right, so the run stops with a
+failure where the small terminal met a sequence it does not follow, where a
+program's screens read back differently on two types (the same text on all,
+the same cells where the types show the same colours), or where a program
+sent less than the least, which would mean that the bound is wrong.
 
 Usage: python3 bench/run.py BUILD_DIR
 """
@@ -17,13 +25,15 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from least import least_bytes  # noqa: E402
 from ptyterm import PtySession  # noqa: E402
-from vt import least_bytes  # noqa: E402
+from vt import BOLD, shown, text  # noqa: E402
 
-DOWN = b"\x1bOB"  # what xterm sends for Down in keypad mode; both forms are decoded
+TYPES = ("xterm-256color", "tmux-256color", "screen-256color", "linux", "vt220")
 ENTER = b"\r"
 ESC = b"\x1b"
 ROUNDS = 5
+STARTS = 5  # spawns of each program for the start-up time
 
 
 def workdir(root):
@@ -33,39 +43,137 @@ def workdir(root):
 
 
 class Change:
-    """What one key cost: bytes, write() calls, milliseconds, and the least it could cost."""
+    """What one key (or a start) cost: bytes, write() calls, milliseconds, and the least it could cost."""
 
     def __init__(self, nbytes, writes, seconds, least):
         self.bytes, self.writes, self.ms, self.least = nbytes, writes, seconds * 1000, least
 
 
-def start(argv, cwd):
-    session = PtySession(argv, cwd, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
-    got, last = session.read_until_quiet(quiet=0.3)
-    return session, Change(got, session.writes(), last, None)
+class Run:
+    """One program in one terminal type: its changes, and the screens they left, for the checks."""
+
+    def __init__(self, argv, cwd, term, failures):
+        self.term, self.failures = term, failures
+        self.session = PtySession(argv, cwd, term, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
+        self.screens = []
+
+    def start(self):
+        """The first frame, from the spawn to its last byte."""
+        before = self.session.screen.state()
+        got, last = self.session.read_until_quiet(quiet=0.3)
+        seconds = last - self.session.started if last is not None else 0.0
+        return self._change(before, got, self.session.writes(), seconds)
+
+    def press(self, key, quiet=0.15):
+        before = self.session.screen.state()
+        writes = self.session.writes()
+        got, seconds = self.session.key(key, quiet)
+        return self._change(before, got, self.session.writes() - writes, seconds)
+
+    def _change(self, before, got, writes, seconds):
+        screen = self.session.screen
+        self.screens.append([row[:] for row in screen.cells])
+        return Change(got, writes, seconds, least(before, screen.cells, screen.kind))
+
+    def close(self):
+        unknown = self.session.screen.unknown
+        if unknown:
+            self.failures.append(f"{self.term}: the benchmark's terminal does not follow {', '.join(sorted(unknown))}")
+        self.session.close()
 
 
-def press(session, key, quiet=0.15):
-    before = session.screen.snapshot()
-    writes = session.writes()
-    got, last = session.key(key, quiet)
-    return Change(got, session.writes() - writes, last, least_bytes(before, session.screen.snapshot()))
+_leasts = {}
 
 
-def highlight_and_help(argv, cwd, open_key, close_key):
-    """The first frame, a highlight move, and a help window's open and close,
-    with the program's peak memory after them."""
-    session, first = start(argv, cwd)
-    changes = {"first": [first], "move": [press(session, DOWN) for _ in range(ROUNDS)], "open": [], "close": []}
+def least(state, after, kind):
+    """least_bytes, once for each change: the rounds repeat them."""
+    key = (kind.name, tuple(map(tuple, state.cells)), state.row, state.col, state.pending_wrap, state.rendition,
+           state.graphics, tuple(map(tuple, after)))
+    if key not in _leasts:
+        _leasts[key] = least_bytes(state, after, kind)
+    return _leasts[key]
+
+
+def highlight_and_help(run, open_key, close_key):
+    """The first frame, a highlight move, and a help window's open and close."""
+    down = run.session.screen.kind.down
+    changes = {"first": [run.start()], "move": [run.press(down) for _ in range(ROUNDS)], "open": [], "close": []}
     # back on entry 6 of 7 before the window
     for _ in range((6 - (1 + ROUNDS)) % 7):
-        press(session, DOWN)
+        run.press(down)
     for _ in range(ROUNDS):
-        changes["open"].append(press(session, open_key))
-        changes["close"].append(press(session, close_key))
-    memory = session.peak_memory_kib()
-    session.close()
-    return changes, memory
+        changes["open"].append(run.press(open_key))
+        changes["close"].append(run.press(close_key))
+    return changes
+
+
+def hand_over(run):
+    """The tutorial's first frame, or the menu's first frame, a sub-menu, and a
+    hand-over to a demonstration program and back."""
+    run.start()
+    steps = {"sub": run.press(ENTER), "over": run.press(ENTER, quiet=0.3)}
+    for _ in range(3):
+        run.press(ESC, quiet=0.3)
+    steps["back"] = run.press(ESC, quiet=0.3)
+    return steps
+
+
+def measure_type(term, bin_dir, reference, cwd, failures):
+    """Every change on one terminal type: {measure: ([package changes], [reference changes])},
+    the screens each program left in turn, and the peak memory of each."""
+    ours = {what: [] for what in ("first", "move", "open", "close")}
+    ref = {what: [] for what in ours}
+    screens = {"package": [], "ncurses": []}
+    memory = {"package": 0, "ncurses": 0}
+    for _ in range(2):
+        for name, argv, open_key, changes in (("package", [os.path.join(bin_dir, "kespmenu")], ENTER, ours),
+                                              ("ncurses", [reference], b"w", ref)):
+            if name == "ncurses" and not os.path.exists(reference):
+                continue
+            run = Run(argv, cwd, term, failures)
+            for what, got in highlight_and_help(run, open_key, b" ").items():
+                changes[what] += got
+            memory[name] = max(memory[name], run.session.peak_memory_kib())
+            run.close()
+            screens[name] += run.screens
+    run = Run([os.path.join(bin_dir, "kesptext")], cwd, term, failures)
+    text_first = run.start()
+    run.close()
+    screens["package"] += run.screens
+    run = Run([os.path.join(bin_dir, "kespmenu")], cwd, term, failures)
+    steps = hand_over(run)
+    run.close()
+    screens["package"] += run.screens
+    measures = {what: (ours[what], ref[what]) for what in ours}
+    measures["text first"] = ([text_first], [])
+    for what, change in steps.items():
+        measures[what] = ([change], [])
+    return measures, screens, memory
+
+
+def eight_colours(cells):
+    """How a screen drawn in sixteen colours shows in eight, with bold for the bright ones."""
+    return [[shown((ch, fg - 8 if fg >= 8 else fg, bg, attrs | BOLD if fg >= 8 else attrs))
+             for ch, fg, bg, attrs in row] for row in cells]
+
+
+def check_screens(screens, failures):
+    """Each program's screens, step by step, read back alike on every type."""
+    first = TYPES[0]
+    for program in ("package", "ncurses"):
+        for term in TYPES[1:]:
+            if len(screens[term][program]) != len(screens[first][program]):
+                failures.append(f"{program} took other steps on {term} than on {first}")
+                continue
+            for step, (theirs, base) in enumerate(zip(screens[term][program], screens[first][program])):
+                if text(theirs) != text(base):
+                    failures.append(f"{program}'s screen {step + 1} reads differently on {term} than on {first}")
+                    break
+                like = [[shown(c) for c in row] for row in theirs]
+                if (term.endswith("256color") and like != [[shown(c) for c in row] for row in base]) or \
+                        (term == "linux" and program == "package" and like != eight_colours(base)):
+                    failures.append(f"{program}'s screen {step + 1} has other renditions on {term} than on {first}")
+                    break
 
 
 def tour(root, bin_dir):
@@ -93,13 +201,42 @@ def tour(root, bin_dir):
     return (written, wall * 1000) if result.returncode == 0 else None
 
 
+def start_up(argv, cwd, failures):
+    """Milliseconds from the spawn to the first frame's last byte, on the first type."""
+    run = Run(argv, cwd, TYPES[0], failures)
+    change = run.start()
+    run.close()
+    return change.ms
+
+
 def median(changes, field):
     values = [getattr(c, field) for c in changes if getattr(c, field) is not None]
     return statistics.median(values) if values else None
 
 
-def cell(value, digits=0):
+def figure(value, digits=0):
     return "-" if value is None else f"{value:.{digits}f}"
+
+
+LABELS = {"move": "highlight move", "open": "help window open", "close": "help window close",
+          "first": "first frame of kespmenu", "text first": "first frame of kesptext",
+          "sub": "sub-menu opening", "over": "hand-over to KESPDEMO", "back": "hand-back to KESPMENU"}
+
+
+def print_table(title, measures, fields, note):
+    """One row for each change, one column for each type: the fields' medians, package first."""
+    print(f"{title:34}" + "".join(f"{term:>17}" for term in TYPES))
+    for what, label in LABELS.items():
+        cells = []
+        for term in TYPES:
+            ours, ref = measures[term][what]
+            values = []
+            for side, field, digits in fields:
+                values.append(figure(median(ours if side == "package" else ref, field), digits))
+            cells.append("/".join(values))
+        print(f"{label:34}" + "".join(f"{cell:>17}" for cell in cells))
+    print(f"  ({note})")
+    print()
 
 
 def main():
@@ -108,48 +245,28 @@ def main():
     bin_dir = os.path.join(os.path.abspath(build), "bin")
     reference = os.path.join(bin_dir, "bench_reference_menu")
     cwd = workdir(root)
+    failures = []
 
-    # Alternate the package and the reference so that both see the same machine.
-    ours = {"first": [], "move": [], "open": [], "close": []}
-    ref = {"first": [], "move": [], "open": [], "close": []}
-    memory = {"ours": 0, "ref": 0}
-    for _ in range(2):
-        changes, peak = highlight_and_help([os.path.join(bin_dir, "kespmenu")], cwd, ENTER, b" ")
-        for what in ours:
-            ours[what] += changes[what]
-        memory["ours"] = max(memory["ours"], peak)
+    measures, screens, memory = {}, {}, {}
+    for term in TYPES:
+        measures[term], screens[term], memory[term] = measure_type(term, bin_dir, reference, cwd, failures)
+    check_screens(screens, failures)
+    for term in TYPES:
+        for what, sides in measures[term].items():
+            for program, changes in zip(("the package", "ncurses"), sides):
+                for change in changes:
+                    if change.bytes < change.least:
+                        failures.append(f"{program} sent {change.bytes} bytes for the {LABELS[what]} on {term}, "
+                                        f"below the least of {change.least}: the bound is wrong")
+
+    # Start-up, alternately, and idle.
+    starts = {"package": [], "ncurses": []}
+    for _ in range(STARTS):
+        starts["package"].append(start_up([os.path.join(bin_dir, "kespmenu")], cwd, failures))
         if os.path.exists(reference):
-            changes, peak = highlight_and_help([reference], cwd, b"w", b" ")
-            for what in ref:
-                ref[what] += changes[what]
-            memory["ref"] = max(memory["ref"], peak)
-
-    rows = []  # (measure, package bytes, reference bytes, least bytes, package writes, reference writes, package ms, reference ms)
-    labels = {"move": "highlight move", "open": "help window open", "close": "help window close",
-              "first": "first frame of kespmenu"}
-    for what in ("move", "open", "close", "first"):
-        rows.append((labels[what], median(ours[what], "bytes"), median(ref[what], "bytes"), median(ours[what], "least"),
-                     median(ours[what], "writes"), median(ref[what], "writes"),
-                     median(ours[what], "ms"), median(ref[what], "ms")))
-
-    # The tutorial's first frame, a sub-menu, and a hand-over to a demonstration program and back.
-    session, first = start([os.path.join(bin_dir, "kesptext")], cwd)
-    session.close()
-    rows.append(("first frame of kesptext", first.bytes, None, None, first.writes, None, first.ms, None))
-    session, _ = start([os.path.join(bin_dir, "kespmenu")], cwd)
-    steps = [("sub-menu opening", press(session, ENTER)), ("hand-over to KESPDEMO", press(session, ENTER, quiet=0.3))]
-    for _ in range(3):
-        press(session, ESC, quiet=0.3)
-    steps.append(("hand-back to KESPMENU", press(session, ESC, quiet=0.3)))
-    session.close()
-    for name, change in steps:
-        rows.append((name, change.bytes, None, change.least, change.writes, None, change.ms, None))
-
-    # Start-up and idle.
-    t0 = time.monotonic()
-    session = PtySession([os.path.join(bin_dir, "kesptext")], cwd)
+            starts["ncurses"].append(start_up([reference], cwd, failures))
+    session = PtySession([os.path.join(bin_dir, "kesptext")], cwd, TYPES[0])
     session.read_until_quiet(quiet=0.3)
-    startup = (time.monotonic() - t0 - 0.3) * 1000
     cpu0 = session.cpu_seconds()
     time.sleep(2.0)
     idle = session.cpu_seconds() - cpu0
@@ -157,17 +274,25 @@ def main():
     shutil.rmtree(cwd, ignore_errors=True)
     whole_tour = tour(root, bin_dir)
 
-    print(f"{'bytes, write() calls and ms per change':40} {'package':>8} {'ncurses':>8} {'least':>8}"
-          f" {'writes':>7} {'ncurses':>8} {'ms':>7} {'ncurses':>8}")
-    for name, nbytes, rbytes, least, writes, rwrites, ms, rms in rows:
-        print(f"{name:40} {cell(nbytes):>8} {cell(rbytes):>8} {cell(least):>8}"
-              f" {cell(writes):>7} {cell(rwrites):>8} {cell(ms, 2):>7} {cell(rms, 2):>8}")
-    print(f"{'peak memory of kespmenu (KiB)':40} {memory['ours']:8d} {memory['ref']:8d}")
-    print(f"{'start-up of kesptext to first screen (ms)':40} {startup:8.2f}")
+    print_table("bytes: package/ncurses/least", measures,
+                (("package", "bytes", 0), ("ncurses", "bytes", 0), ("package", "least", 0)),
+                "least: of the package's change; ncurses draws other renditions on linux and vt220, "
+                "and no program sends less than the least of its own change")
+    print_table("write() calls: package/ncurses", measures, (("package", "writes", 0), ("ncurses", "writes", 0)),
+                "medians of the changes")
+    print_table("ms to the last byte: pkg/ncurses", measures, (("package", "ms", 2), ("ncurses", "ms", 2)),
+                "from the key; a first frame from the program's spawn")
+    memory_now = memory[TYPES[0]]
+    print(f"{'peak memory of kespmenu/ncurses (KiB)':40} {memory_now['package']:8d} {memory_now['ncurses']:8d}")
+    print(f"{'start-up of kespmenu/ncurses (ms)':40} {figure(statistics.median(starts['package']), 2):>8}"
+          f" {figure(statistics.median(starts['ncurses']) if starts['ncurses'] else None, 2):>8}")
     print(f"{'CPU while idle for 2 s (s)':40} {idle:8.3f}")
     if whole_tour is not None:
-        print(f"{'whole tour in tmux (bytes, wall ms)':40} {whole_tour[0]:8d} {'':8} {'':8} {'':7} {'':8}"
-              f" {whole_tour[1]:7.0f}")
+        print(f"{'whole tour in tmux (bytes, wall ms)':40} {whole_tour[0]:8d} {whole_tour[1]:8.0f}")
+    for failure in failures:
+        print(f"FAILED: {failure}")
+    if failures:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
