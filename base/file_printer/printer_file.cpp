@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 
 #include "base/posix_files/regular_file.h"
@@ -70,9 +68,8 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
 
 std::string PrinterPlace(const std::string& path) {
   if (path.starts_with('/')) return path;
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  return error ? path : path + " in " + folder.string();
+  char folder[4096];
+  return ::getcwd(folder, sizeof folder) == nullptr ? path : path + " in " + folder;
 }
 
 }  // namespace kesp
