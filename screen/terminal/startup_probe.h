@@ -1,9 +1,10 @@
 #pragma once
-// The question put to the terminal at start-up, before the first frame:
-// whether it supports synchronized output (DECRQM for mode 2026), followed by
-// a request for its primary device attributes (DA1). Every terminal answers
-// the second, so its answer ends the probe without a wait even where the
-// first goes unanswered.
+// The question put to the terminal at start-up: whether it supports
+// synchronized output (DECRQM for mode 2026), followed by a request for its
+// primary device attributes (DA1). Every terminal answers the second, so its
+// answer ends the probe even where the first goes unanswered. Nothing waits
+// for the answers but a start-up that asked for a larger size: they are
+// taken whenever they come, and what they turn on applies from then.
 #include <string>
 #include <string_view>
 

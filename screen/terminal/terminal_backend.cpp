@@ -26,7 +26,7 @@
 namespace kesp {
 namespace {
 
-// How long the start-up probe waits for the terminal's answers.
+// How long a start-up that asked for a larger size waits for it.
 constexpr std::chrono::milliseconds kProbeWait{100};
 
 bool terminalOpen = false;
@@ -110,8 +110,10 @@ class TerminfoTerminal final : public TerminalBackend {
 
  private:
   void Send(std::string_view bytes);
-  void Probe();
-  bool ReadArrived(int timeout);
+  void AwaitRequestedSize();
+  void ReadInput(short events);
+  void ReadWaitingInput();
+  void TakeProbeAnswers();
   void ReadSize();
   void HandleEvents(const Console& console);
   std::size_t TakeKeys(std::deque<Key>& queue);
@@ -123,6 +125,7 @@ class TerminfoTerminal final : public TerminalBackend {
   int wakeFd_ = -1;
   TerminalSize size_;
   std::deque<Key> held_;  // typed while the terminal is too small
+  bool probeAnswered_ = false;
 
   // The start-up's request for a size the screen fits in, and the size before it.
   std::optional<TerminalSize> sizeBefore_;
@@ -174,7 +177,8 @@ TerminfoTerminal::TerminfoTerminal() {
   start += kProbeQuery;
   undo_.Push([this] { WriteAll(leave_); });
   Send(start);
-  Probe();
+  if (sizeBefore_) AwaitRequestedSize();
+  ReadWaitingInput();  // a terminal that has gone already fails the start-up
   ReadSize();
 }
 
@@ -182,31 +186,46 @@ void TerminfoTerminal::Send(std::string_view bytes) {
   if (!WriteAll(bytes)) throw TerminalGone();
 }
 
-// Reads the answers to the probe until the device attributes come or the
-// wait is over; keys typed meanwhile stay for the program.
-void TerminfoTerminal::Probe() {
+// Waits for the size the start-up asked for, so that the notice for a small
+// terminal does not flash up first: until the terminal is resized, or has
+// answered the probe (which it does once it has taken the request), or the
+// wait is over. Keys typed meanwhile stay for the program.
+void TerminfoTerminal::AwaitRequestedSize() {
   const auto deadline = std::chrono::steady_clock::now() + kProbeWait;
-  bool synchronized = false;
-  for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
-    if (!ReadArrived(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()))) continue;
-    const ProbeReplies replies = keys_->TakeProbeReplies();
-    synchronized = synchronized || replies.synchronizedOutput;
-    if (replies.finished) break;
+  for (auto now = std::chrono::steady_clock::now(); now < deadline && !probeAnswered_;
+       now = std::chrono::steady_clock::now()) {
+    pollfd fds[2] = {{keys_->Fd(), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count())) <= 0) continue;
+    if (fds[1].revents & POLLIN) return;  // resized; the main loop takes the event as well
+    ReadInput(fds[0].revents);
   }
-  writer_->SetSynchronized(synchronized);
 }
 
-// Reads the bytes that arrive within `timeout` milliseconds; false when none
-// came (or a signal came first). A terminal that has gone is TerminalGone.
-bool TerminfoTerminal::ReadArrived(int timeout) {
-  pollfd input = {keys_->Fd(), POLLIN, 0};
-  if (poll(&input, 1, timeout) <= 0) return false;
-  if (input.revents & POLLIN) {
+// Acts on what poll() says of standard input: reads the bytes that have
+// arrived, taking out the probe's answers among them, or, where the
+// terminal has gone, ends the run.
+void TerminfoTerminal::ReadInput(short events) {
+  if (events & POLLIN) {
     keys_->Read();
-    return true;
+    TakeProbeAnswers();
+  } else if (events & (POLLHUP | POLLERR | POLLNVAL)) {
+    throw TerminalGone();
   }
-  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalGone();
-  return false;
+}
+
+// Reads what standard input holds already, without waiting.
+void TerminfoTerminal::ReadWaitingInput() {
+  pollfd input = {keys_->Fd(), POLLIN, 0};
+  if (poll(&input, 1, 0) > 0) ReadInput(input.revents);
+}
+
+// The answers to the start-up probe, whenever they come: what they say the
+// terminal has is turned on for the frames and keys after them.
+void TerminfoTerminal::TakeProbeAnswers() {
+  if (probeAnswered_) return;
+  const ProbeReplies replies = keys_->TakeProbeReplies();
+  probeAnswered_ = replies.finished;
+  if (replies.synchronizedOutput) writer_->SetSynchronized(true);
 }
 
 void TerminfoTerminal::ReadSize() {
@@ -259,16 +278,12 @@ void TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queu
     if (ready < 0 && errno != EINTR) throw TerminalGone();
     if (ready <= 0) continue;
     if (fds[1].revents & POLLIN) HandleEvents(console);
-    if (fds[0].revents & POLLIN) {
-      keys_->Read();
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      throw TerminalGone();
-    }
+    ReadInput(fds[0].revents);
   }
 }
 
 void TerminfoTerminal::TakeArrivedKeys(std::deque<Key>& queue) {
-  ReadArrived(0);
+  ReadWaitingInput();
   TakeKeys(queue);
 }
 
