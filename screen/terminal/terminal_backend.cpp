@@ -1,6 +1,7 @@
 #include "screen/terminal/terminal_backend.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "screen/console.h"
 #include "screen/terminal/frame_writer.h"
 #include "screen/terminal/key_reader.h"
+#include "screen/terminal/keyboard_protocol.h"
 #include "screen/terminal/picture.h"
 #include "screen/terminal/startup_probe.h"
 #include "screen/terminal/terminal_gone.h"
@@ -114,6 +116,8 @@ class TerminfoTerminal final : public TerminalBackend {
   void ReadInput(short events);
   void ReadWaitingInput();
   void TakeProbeAnswers();
+  void PushKeyboardProtocol();
+  void UpdateResetSequence();
   void ReadSize();
   void HandleEvents(const Console& console);
   std::size_t TakeKeys(std::deque<Key>& queue);
@@ -125,7 +129,12 @@ class TerminfoTerminal final : public TerminalBackend {
   int wakeFd_ = -1;
   TerminalSize size_;
   std::deque<Key> held_;  // typed while the terminal is too small
+  // Ctrl-C and Ctrl-Z as the terminal's settings name them: the keyboard
+  // protocol sends them as keys, where the line discipline would have made
+  // them signals.
+  Key interruptKey_, suspendKey_;
   bool probeAnswered_ = false;
+  bool keyboardPushed_ = false;
 
   // The start-up's request for a size the screen fits in, and the size before it.
   std::optional<TerminalSize> sizeBefore_;
@@ -161,12 +170,14 @@ TerminfoTerminal::TerminfoTerminal() {
   undo_.Push([original] { tcsetattr(STDIN_FILENO, TCSADRAIN, &original); });
   if (tcsetattr(STDIN_FILENO, TCSADRAIN, &program) != 0) throw std::runtime_error("cannot change the terminal's settings");
   terminal_signals::SetProgramMode(program);
+  interruptKey_ = Key::Char(program.c_cc[VINTR]);  // a disabled one, 0, is no key the decoder gives
+  suspendKey_ = Key::Char(program.c_cc[VSUSP]);
 
   keys_.emplace(STDIN_FILENO, caps_->keys, EscWait(std::getenv("ESCDELAY")));
   writer_.emplace(*caps_, LocaleIsUtf8() ? Glyphs::kUtf8 : Glyphs::kLineDrawing);
 
   leave_ = LeaveSequence(*caps_, std::nullopt);
-  terminal_signals::SetResetSequence(leave_);
+  UpdateResetSequence();
   size_ = SizeNow().value_or(TerminalSize{kScreenRows, kScreenColumns});
   std::string start = writer_->Enter();
   if (!ScreenFits(size_)) {  // most terminals open at 80 x 24: ask for room, once
@@ -226,6 +237,23 @@ void TerminfoTerminal::TakeProbeAnswers() {
   const ProbeReplies replies = keys_->TakeProbeReplies();
   probeAnswered_ = replies.finished;
   if (replies.synchronizedOutput) writer_->SetSynchronized(true);
+  if (replies.keyboardProtocol && !keyboardPushed_) PushKeyboardProtocol();
+}
+
+// Pushes the keyboard protocol's disambiguation, with its pop on the way
+// out. The reset sequence holds the pop before the push is sent: a signal
+// between the two pops a stack with nothing pushed, which does nothing.
+void TerminfoTerminal::PushKeyboardProtocol() {
+  keyboardPushed_ = true;
+  UpdateResetSequence();
+  undo_.Push([] { WriteAll(kPopKeyboardMode); });
+  Send(kPushDisambiguation);
+}
+
+// What a signal's handler writes to end the program's screen: the keyboard
+// protocol popped where it was pushed, then the screen left.
+void TerminfoTerminal::UpdateResetSequence() {
+  terminal_signals::SetResetSequence(std::string(keyboardPushed_ ? kPopKeyboardMode : "") + leave_);
 }
 
 void TerminfoTerminal::ReadSize() {
@@ -236,7 +264,7 @@ void TerminfoTerminal::ReadSize() {
   if (sizeBefore_) {
     // While the terminal has the size asked for, the end asks for the old one again.
     leave_ = LeaveSequence(*caps_, size_ == requested_ ? sizeBefore_ : std::nullopt);
-    terminal_signals::SetResetSequence(leave_);
+    UpdateResetSequence();
   }
 }
 
@@ -248,9 +276,11 @@ void TerminfoTerminal::Present(const Console& console) {
 void TerminfoTerminal::HandleEvents(const Console& console) {
   const int events = terminal_signals::TakeEvents();
   if (events & terminal_signals::kContinued) {
-    // The stop left the program's screen, and gave back the old size where the start-up's request had taken effect.
+    // The stop left the program's screen and popped the keyboard protocol, and gave back the old size where the
+    // start-up's request had taken effect.
     std::string enter = writer_->Enter();
     if (sizeBefore_ && size_ == requested_) enter += SizeRequest(requested_);
+    if (keyboardPushed_) enter += kPushDisambiguation;
     Send(enter);
   }
   if (events & (terminal_signals::kResized | terminal_signals::kContinued)) {
@@ -262,8 +292,15 @@ void TerminfoTerminal::HandleEvents(const Console& console) {
 // Moves the keys decoded so far to the queue, unless the terminal is too
 // small for the screen: then they wait until it is large enough.
 std::size_t TerminfoTerminal::TakeKeys(std::deque<Key>& queue) {
-  const std::vector<Key> keys = keys_->Take();
-  held_.insert(held_.end(), keys.begin(), keys.end());
+  for (const Key key : keys_->Take()) {
+    if (key == interruptKey_) {
+      raise(SIGINT);
+    } else if (key == suspendKey_) {
+      raise(SIGTSTP);
+    } else {
+      held_.push_back(key);
+    }
+  }
   if (!ScreenFits(size_)) return 0;
   const std::size_t taken = held_.size();
   queue.insert(queue.end(), held_.begin(), held_.end());

@@ -22,7 +22,7 @@ class AnsweringTerminal : public PtyProgram {
   std::string ExitStatus() { return Ending(WaitStatus()); }
 };
 
-const std::string kProbeQuery = "\x1b[?2026$p\x1b[c";
+const std::string kProbeQuery = "\x1b[?2026$p\x1b[?u\x1b[c";
 const std::string kSizeRequest = "\x1b[8;25;80t";
 const std::string kBeginSynchronized = "\x1b[?2026h";
 
