@@ -126,14 +126,21 @@ constexpr const KeyCodes& NamedKeyCodes(std::string_view name) {
   throw std::invalid_argument("no such named key");
 }
 
-// The code Alt with the key of `character` gives (a letter in either case, a
-// digit, minus or equals); kNoKey for any other character.
-constexpr Key AltCode(char character) {
+// The typewriter key of `character` (a letter in either case, a digit,
+// minus or equals); null for any other character.
+constexpr const TypewriterKey* TypewriterKeyOf(char character) {
   const char unshifted = character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
   for (const TypewriterKey& key : kTypewriterKeys) {
-    if (key.character == unshifted) return key.codes.alt;
+    if (key.character == unshifted) return &key;
   }
-  return kNoKey;
+  return nullptr;
+}
+
+// The code Alt with the key of `character` gives; kNoKey for a character
+// of no typewriter key.
+constexpr Key AltCode(char character) {
+  const TypewriterKey* key = TypewriterKeyOf(character);
+  return key != nullptr ? key->codes.alt : kNoKey;
 }
 
 }  // namespace kesp

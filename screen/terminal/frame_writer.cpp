@@ -19,6 +19,26 @@ constexpr int kFewRows = 3;
 // are all drawn.
 constexpr TerminalCell kNeverShown{.ch = 0, .foreground = 0xFE};
 
+// The attributes that do not show on a blank (blinking does on a reversed
+// one), and the mark of a blank erased in a rendition that has them: what
+// the terminal keeps of them there is not known.
+constexpr std::uint8_t kUnseenOnBlanks = kBold | kBlink;
+constexpr std::uint8_t kUnsettled = 0x80;
+
+// Whether a cell in the rendition of `shown` looks like `want`, where the
+// attributes `loose` do not show.
+bool LooksLike(const TerminalCell& shown, const TerminalCell& want, std::uint8_t loose) {
+  if (shown.foreground != want.foreground || shown.background != want.background) return false;
+  if ((shown.attributes & kUnsettled) && (loose & kUnseenOnBlanks) != kUnseenOnBlanks) return false;
+  const auto seen = static_cast<std::uint8_t>(~loose & ~kUnsettled);
+  return (shown.attributes & seen) == (want.attributes & seen);
+}
+
+TerminalCell InRendition(std::uint8_t ch, TerminalCell rendition) {
+  rendition.ch = ch;
+  return rendition;
+}
+
 std::string Utf8(char32_t c) {
   std::string bytes;
   if (c < 0x80) {
@@ -44,10 +64,12 @@ std::string Repeated(const std::string& step, int times) {
   return steps;
 }
 
-// Keeps the shorter of the best so far and a candidate; an empty candidate
-// is a move the terminal has not.
-void KeepShorter(std::optional<std::string>& best, std::optional<std::string> candidate) {
-  if (candidate && !candidate->empty() && (!best || candidate->size() < best->size())) best = std::move(candidate);
+// Keeps the shorter of the best so far and a candidate, and says whether it
+// was the candidate; an empty candidate is a move the terminal has not.
+bool KeepShorter(std::optional<std::string>& best, std::optional<std::string> candidate) {
+  if (!candidate || candidate->empty() || (best && candidate->size() >= best->size())) return false;
+  best = std::move(candidate);
+  return true;
 }
 
 // The shortest of `one` step repeated, `many` steps in one, and the move to
@@ -172,6 +194,55 @@ TerminalCell FrameWriter::Supported(TerminalCell cell) const {
   return cell;
 }
 
+// A blank's bold, and its blinking unless it is reversed, do not show:
+// except where it is underlined, or under the cursor shown (a cursor that
+// cannot be hidden always shows).
+FrameWriter::Wanted FrameWriter::WantedAt(const Picture& picture, int row, int col) const {
+  const TerminalCell cell = Supported(picture.At(row, col));
+  const bool underCursor = (picture.cursorShown || caps_.civis.empty()) && row == picture.cursorRow &&
+                           col == picture.cursorColumn;
+  if (cell.ch != ' ' || (cell.attributes & kUnderline) || underCursor) return {cell, 0};
+  const std::uint8_t unseen = cell.attributes & kReverse ? kBold : kUnseenOnBlanks;
+  return {cell, static_cast<std::uint8_t>(unseen & attributes_)};
+}
+
+// Whether the terminal shows the picture's cell at (row, col) already.
+bool FrameWriter::Shows(const Picture& picture, int row, int col) const {
+  const Wanted wanted = WantedAt(picture, row, col);
+  const TerminalCell& shown = shown_.At(row, col);
+  return shown.ch == wanted.cell.ch && LooksLike(shown, wanted.cell, wanted.loose);
+}
+
+// The rendition to write the cell at (row, col) in: its own, or for a blank
+// with attributes that do not show, the current rendition where it looks the
+// same in it, else that of the text the blanks lead to where that is written
+// next and looks the same, else the one that costs least to set.
+TerminalCell FrameWriter::RenditionFor(const Picture& picture, int row, int col) const {
+  const Wanted wanted = WantedAt(picture, row, col);
+  if (wanted.loose == 0) return wanted.cell;
+  if (renditionKnown_ && LooksLike(rendition_, wanted.cell, wanted.loose)) return rendition_;
+  for (int next = col + 1; next < picture.size.columns; ++next) {
+    const Wanted ahead = WantedAt(picture, row, next);
+    if (ahead.loose != 0 && LooksLike(ahead.cell, wanted.cell, wanted.loose)) continue;  // more of the same blanks
+    if (!Shows(picture, row, next) && LooksLike(ahead.cell, wanted.cell, wanted.loose)) return ahead.cell;
+    break;
+  }
+  const std::uint8_t fixed = wanted.cell.attributes & ~wanted.loose;
+  TerminalCell best = wanted.cell;
+  best.attributes = fixed | (renditionKnown_ ? rendition_.attributes & wanted.loose : 0);  // kept where it costs no more
+  std::size_t bestCost = ChangeTo(best).bytes.size();
+  for (unsigned some = wanted.loose;; some = (some - 1) & wanted.loose) {
+    TerminalCell candidate = wanted.cell;
+    candidate.attributes = static_cast<std::uint8_t>(fixed | some);
+    if (const std::size_t cost = ChangeTo(candidate).bytes.size(); cost < bestCost) {
+      best = candidate;
+      bestCost = cost;
+    }
+    if (some == 0) break;
+  }
+  return best;
+}
+
 std::string FrameWriter::Frame(const Picture& picture) {
   std::string out;
   if (!shownKnown_ || shown_.size != picture.size) Clear(picture, out);
@@ -183,8 +254,7 @@ std::string FrameWriter::Frame(const Picture& picture) {
   for (int row = 0; row < rows; ++row) {
     bool changed = false;
     for (int col = 0; col < columns;) {
-      const TerminalCell target = Supported(picture.At(row, col));
-      if (shown_.At(row, col) == target || (lastCellScrolls && row == rows - 1 && col == columns - 1)) {
+      if (Shows(picture, row, col) || (lastCellScrolls && row == rows - 1 && col == columns - 1)) {
         ++col;
         continue;
       }
@@ -193,14 +263,16 @@ std::string FrameWriter::Frame(const Picture& picture) {
         col += erased;
         continue;
       }
-      if (row == wrapRow_ && col == 0 && renditionKnown_ && SameRendition(target, rendition_) && CharsetFits(target)) {
+      const TerminalCell rendition = RenditionFor(picture, row, col);
+      const std::uint8_t ch = picture.At(row, col).ch;
+      if (row == wrapRow_ && col == 0 && renditionKnown_ && SameRendition(rendition, rendition_) && CharsetFits(ch)) {
         row_ = row;  // the character after the last column goes to the next row by itself
         col_ = 0;
       } else {
-        MoveTo(row, col, out);
+        MoveTo(picture, row, col, out);
       }
-      SetRendition(target, out);
-      Put(target, out);
+      SetRendition(rendition, out);
+      Put(ch, out);
       ++col;
     }
     rowsChanged += changed ? 1 : 0;
@@ -219,8 +291,10 @@ void FrameWriter::Clear(const Picture& picture, std::string& out) {
   TerminalCell blank;
   if (caps_.bce && colours_) {
     std::vector<std::pair<TerminalCell, int>> counts;
-    for (const TerminalCell& cell : picture.cells) {
-      if (cell.ch != ' ' || cell.attributes != 0) continue;
+    for (const TerminalCell& shown : picture.cells) {
+      TerminalCell cell = Supported(shown);
+      if (cell.ch != ' ' || (cell.attributes & ~kUnseenOnBlanks) != 0) continue;
+      cell.attributes = 0;
       auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == cell; });
       if (found == counts.end()) {
         counts.push_back({cell, 1});
@@ -248,47 +322,65 @@ void FrameWriter::Clear(const Picture& picture, std::string& out) {
 // that is shorter than writing them, erases the run that begins at `col`
 // and returns its length; else returns 0.
 int FrameWriter::EraseRun(const Picture& picture, int row, int col, std::string& out) {
-  const TerminalCell blank = Supported(picture.At(row, col));
-  const bool plainColours = blank.foreground == kTerminalColour && blank.background == kTerminalColour;
-  if (caps_.ech.empty() || blank.ch != ' ' || blank.attributes != 0 || !(caps_.bce || plainColours)) return 0;
+  if (caps_.ech.empty() || picture.At(row, col).ch != ' ') return 0;
+  const TerminalCell pen = RenditionFor(picture, row, col);
+  // Erased cells are blank in the pen's colours where erasing fills with
+  // them, else in the terminal's own, with no attribute that shows.
+  TerminalCell erased{.ch = ' '};
+  if (caps_.bce) {
+    erased.foreground = pen.foreground;
+    erased.background = pen.background;
+  }
+  if (pen.attributes & kUnseenOnBlanks) erased.attributes = kUnsettled;
+  const auto erasable = [&](int at) {
+    const Wanted wanted = WantedAt(picture, row, at);
+    return wanted.cell.ch == ' ' && LooksLike(erased, wanted.cell, wanted.loose);
+  };
+  if (!erasable(col)) return 0;
   const int columns = picture.size.columns;
   int end = col;
   int last = col;
-  for (; end < columns && Supported(picture.At(row, end)) == blank; ++end) {
-    if (!(shown_.At(row, end) == blank)) last = end;
+  for (; end < columns && erasable(end); ++end) {
+    if (!Shows(picture, row, end)) last = end;
   }
   const int count = last - col + 1;
   bool moreAfter = false;
-  for (int after = last + 1; after < columns && !moreAfter; ++after) {
-    moreAfter = !(shown_.At(row, after) == Supported(picture.At(row, after)));
-  }
+  for (int after = last + 1; after < columns && !moreAfter; ++after) moreAfter = !Shows(picture, row, after);
   const std::string erase = Expand(caps_.ech, count);
   // The cursor stays at the run's start: what comes after it on the row needs a move.
   const std::size_t skip = moreAfter ? (caps_.cuf.empty() ? Expand(caps_.cup, row, last + 1) : Expand(caps_.cuf, count)).size() : 0;
   if (erase.size() + skip >= static_cast<std::size_t>(count)) return 0;
-  MoveTo(row, col, out);
-  SetRendition(blank, out);
+  MoveTo(picture, row, col, out);
+  SetRendition(pen, out);
   out += erase;
-  std::fill_n(shown_.cells.begin() + row * columns + col, count, blank);
+  std::fill_n(shown_.cells.begin() + row * columns + col, count, erased);
   return count;
 }
 
-void FrameWriter::MoveTo(int row, int col, std::string& out) {
+void FrameWriter::MoveTo(const Picture& picture, int row, int col, std::string& out) {
   wrapRow_ = -1;
   if (row == row_ && col == col_) return;
   std::optional<std::string> best = Expand(caps_.cup, row, col);
   if (row == 0 && col == 0) KeepShorter(best, caps_.home);
+  int rewrittenFrom = -1;  // where the best move writes the row's cells again, if it does
   if (row_ >= 0 && col_ >= 0) {
     if (const std::optional<std::string> vertical = Vertical(row)) {
-      if (const std::optional<std::string> across = Horizontal(row, col_, col)) KeepShorter(best, *vertical + *across);
-      if (!caps_.cr.empty()) {
-        if (const std::optional<std::string> across = Horizontal(row, 0, col)) {
-          KeepShorter(best, *vertical + caps_.cr + *across);
+      const auto across = [&](const std::string& lead, int from) {
+        if (const std::optional<std::string> along = Horizontal(from, col); along && KeepShorter(best, lead + *along)) {
+          rewrittenFrom = -1;
         }
-      }
+        if (const std::optional<std::string> again = Rewrite(picture, row, from, col); again && KeepShorter(best, lead + *again)) {
+          rewrittenFrom = from;
+        }
+      };
+      across(*vertical, col_);
+      if (!caps_.cr.empty()) across(*vertical + caps_.cr, 0);
     }
   }
   out += *best;
+  for (int rewritten = rewrittenFrom; rewritten >= 0 && rewritten < col; ++rewritten) {
+    shown_.At(row, rewritten) = InRendition(picture.At(row, rewritten).ch, rendition_);
+  }
   row_ = row;
   col_ = col;
 }
@@ -300,31 +392,30 @@ std::optional<std::string> FrameWriter::Vertical(int to) const {
   return ShortestAlong(down ? caps_.cud1 : caps_.cuu1, down ? caps_.cud : caps_.cuu, caps_.vpa, std::abs(to - row_), to);
 }
 
-// The shortest move along row `row` from column `from` to `to`.
-std::optional<std::string> FrameWriter::Horizontal(int row, int from, int to) const {
+// The shortest move of the cursor along its row from column `from` to `to`.
+std::optional<std::string> FrameWriter::Horizontal(int from, int to) const {
   if (to == from) return std::string();
   const bool right = to > from;
-  std::optional<std::string> best =
-      ShortestAlong(right ? caps_.cuf1 : caps_.cub1, right ? caps_.cuf : caps_.cub, caps_.hpa, std::abs(to - from), to);
-  if (right) KeepShorter(best, Rewrite(row, from, to));
-  return best;
+  return ShortestAlong(right ? caps_.cuf1 : caps_.cub1, right ? caps_.cuf : caps_.cub, caps_.hpa, std::abs(to - from), to);
 }
 
-// Moving right by writing again what the cells already show: possible where
-// they are in the current rendition and character set.
-std::optional<std::string> FrameWriter::Rewrite(int row, int from, int to) const {
-  if (!renditionKnown_ || to - from > 8) return std::nullopt;
+// Moving right by writing the picture's cells from `from` to `to` again:
+// possible where they look the same in the current rendition and
+// character set.
+std::optional<std::string> FrameWriter::Rewrite(const Picture& picture, int row, int from, int to) const {
+  if (!renditionKnown_ || to <= from || to - from > 8) return std::nullopt;
   std::string bytes;
   for (int col = from; col < to; ++col) {
-    const TerminalCell& cell = shown_.At(row, col);
-    if (cell == kNeverShown || !SameRendition(cell, rendition_) || !CharsetFits(cell)) return std::nullopt;
-    bytes += glyph_[cell.ch];
+    const Wanted wanted = WantedAt(picture, row, col);
+    if (!LooksLike(rendition_, wanted.cell, wanted.loose) || !CharsetFits(wanted.cell.ch)) return std::nullopt;
+    bytes += glyph_[wanted.cell.ch];
   }
   return bytes;
 }
 
-void FrameWriter::SetRendition(const TerminalCell& want, std::string& out) {
-  if (renditionKnown_ && SameRendition(want, rendition_)) return;
+// The bytes that change the current rendition to `want`, and whether they reset it first.
+FrameWriter::RenditionChange FrameWriter::ChangeTo(const TerminalCell& want) const {
+  if (renditionKnown_ && SameRendition(want, rendition_)) return {};
   TerminalCell now = renditionKnown_ ? rendition_ : TerminalCell{};
   const std::uint8_t off = now.attributes & ~want.attributes;
   const bool coloursOff = (now.foreground != kTerminalColour && want.foreground == kTerminalColour) ||
@@ -335,7 +426,6 @@ void FrameWriter::SetRendition(const TerminalCell& want, std::string& out) {
   if (reset) {
     pieces.push_back(caps_.sgr0);
     now = TerminalCell{};
-    if (charsetAfterReset_) charset_ = *charsetAfterReset_;
   } else {
     if (off != 0) pieces.push_back(caps_.rmul);
     if (coloursOff) {
@@ -355,18 +445,26 @@ void FrameWriter::SetRendition(const TerminalCell& want, std::string& out) {
   if (want.background != now.background) background = Expand(caps_.setab, want.background);
   pieces.push_back(foreground);
   pieces.push_back(background);
-  out += CombinedRendition(pieces);
+  return {CombinedRendition(pieces), reset};
+}
+
+void FrameWriter::SetRendition(const TerminalCell& want, std::string& out) {
+  if (renditionKnown_ && SameRendition(want, rendition_)) return;
+  const RenditionChange change = ChangeTo(want);
+  if (change.reset && charsetAfterReset_) charset_ = *charsetAfterReset_;
+  out += change.bytes;
   rendition_ = want;
   renditionKnown_ = true;
 }
 
-bool FrameWriter::CharsetFits(const TerminalCell& cell) const {
-  return !anyLineDrawing_ || charset_ == (lineDrawing_[cell.ch] ? Charset::kLineDrawing : Charset::kText);
+bool FrameWriter::CharsetFits(std::uint8_t ch) const {
+  return !anyLineDrawing_ || charset_ == (lineDrawing_[ch] ? Charset::kLineDrawing : Charset::kText);
 }
 
-void FrameWriter::Put(const TerminalCell& cell, std::string& out) {
-  if (!CharsetFits(cell)) {
-    const bool lineDrawing = lineDrawing_[cell.ch];
+// Writes `ch` at the cursor in the current rendition.
+void FrameWriter::Put(std::uint8_t ch, std::string& out) {
+  if (!CharsetFits(ch)) {
+    const bool lineDrawing = lineDrawing_[ch];
     out += lineDrawing ? caps_.smacs : caps_.rmacs;
     charset_ = lineDrawing ? Charset::kLineDrawing : Charset::kText;
   }
@@ -376,9 +474,9 @@ void FrameWriter::Put(const TerminalCell& cell, std::string& out) {
   const bool lastCell = row_ == rows - 1 && col_ == columns - 1;
   const bool marginOff = lastCell && caps_.am && !caps_.xenl;  // the last cell written without a scroll
   if (marginOff) out += caps_.rmam;
-  out += glyph_[cell.ch];
+  out += glyph_[ch];
   if (marginOff) out += caps_.smam;
-  shown_.At(row_, col_) = cell;
+  shown_.At(row_, col_) = InRendition(ch, rendition_);
   if (++col_ == columns) {
     // At the margin the terminals differ on where the cursor is: a move
     // places it again, but a character written next goes to the next row.
@@ -390,7 +488,7 @@ void FrameWriter::Put(const TerminalCell& cell, std::string& out) {
 void FrameWriter::PlaceCursor(const Picture& picture, std::string& out) {
   const bool canHide = !caps_.civis.empty();
   if (picture.cursorShown || !canHide) {
-    MoveTo(picture.cursorRow, picture.cursorColumn, out);
+    MoveTo(picture, picture.cursorRow, picture.cursorColumn, out);
     if (picture.cursorShown && cursor_ != Cursor::kShown && !caps_.cnorm.empty()) {
       out += caps_.cnorm;
       cursor_ = Cursor::kShown;

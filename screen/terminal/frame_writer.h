@@ -3,7 +3,10 @@
 // with the one it shows and turns the difference into one buffer: the
 // shorter of an absolute or a relative move, one combined rendition change
 // holding only what changes, erase runs where they are shorter, and at the
-// end only the cursor, placed and shown while the program shows it.
+// end only the cursor, placed and shown while the program shows it. A blank
+// shows no bold, nor blinking unless it is reversed: it takes whichever of
+// its renditions costs least where it stands, unless it is underlined or
+// under the cursor shown, where those can be seen.
 #include <array>
 #include <optional>
 #include <string>
@@ -41,16 +44,31 @@ class FrameWriter {
  private:
   enum class Charset { kUnknown, kText, kLineDrawing };
 
+  // A cell of the picture as the terminal can show it, and the attributes
+  // that would not show on it.
+  struct Wanted {
+    TerminalCell cell;
+    std::uint8_t loose = 0;
+  };
+  struct RenditionChange {
+    std::string bytes;
+    bool reset = false;
+  };
+
   TerminalCell Supported(TerminalCell cell) const;
+  Wanted WantedAt(const Picture& picture, int row, int col) const;
+  bool Shows(const Picture& picture, int row, int col) const;
+  TerminalCell RenditionFor(const Picture& picture, int row, int col) const;
   void Clear(const Picture& picture, std::string& out);
   int EraseRun(const Picture& picture, int row, int col, std::string& out);
-  void MoveTo(int row, int col, std::string& out);
+  void MoveTo(const Picture& picture, int row, int col, std::string& out);
   std::optional<std::string> Vertical(int to) const;
-  std::optional<std::string> Horizontal(int row, int from, int to) const;
-  std::optional<std::string> Rewrite(int row, int from, int to) const;
+  std::optional<std::string> Horizontal(int from, int to) const;
+  std::optional<std::string> Rewrite(const Picture& picture, int row, int from, int to) const;
+  RenditionChange ChangeTo(const TerminalCell& want) const;
   void SetRendition(const TerminalCell& want, std::string& out);
-  bool CharsetFits(const TerminalCell& cell) const;
-  void Put(const TerminalCell& cell, std::string& out);
+  bool CharsetFits(std::uint8_t ch) const;
+  void Put(std::uint8_t ch, std::string& out);
   void PlaceCursor(const Picture& picture, std::string& out);
 
   TerminalCapabilities caps_;

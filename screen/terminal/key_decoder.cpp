@@ -17,9 +17,10 @@ constexpr std::size_t kLongestSequence = 64;
 
 // Every CSI (Esc [) and SS3 (Esc O) key sequence is normalised to a short
 // form: its final byte, preceded for the numbered forms (final ~, or rxvt's
-// $ ^ @) by the number, "[" plus the letter for the linux console's
-// Esc [ [ A, and the introducer plus the letter for rxvt's lower-case forms
-// (Esc [ a is Shift+Up, Esc O a Ctrl+Up). Modifiers come apart from the form.
+// $ ^ @, or the progressive keyboard protocol's u) by the number, "[" plus
+// the letter for the linux console's Esc [ [ A, and the introducer plus the
+// letter for rxvt's lower-case forms (Esc [ a is Shift+Up, Esc O a Ctrl+Up).
+// Modifiers come apart from the form.
 // A form names its key as the PC key table does (screen/pc_keys.h).
 struct Form {
   constexpr Form(std::string_view formName, std::string_view keyName, unsigned impliedModifiers = 0)
@@ -42,6 +43,11 @@ constexpr Form kForms[] = {
     {"17~", "F6"}, {"18~", "F7"}, {"19~", "F8"}, {"20~", "F9"}, {"21~", "F10"},
     {"23~", "F11"}, {"24~", "F12"},
     {"[A", "F1"}, {"[B", "F2"}, {"[C", "F3"}, {"[D", "F4"}, {"[E", "F5"},  // linux console
+    // the progressive keyboard protocol's numbers of the keys that type no character, the keypad's among them
+    {"27u", "Escape"}, {"13u", "Enter"}, {"9u", "Tab"}, {"127u", "Backspace"},
+    {"57414u", "Enter"}, {"57417u", "ArrowLeft"}, {"57418u", "ArrowRight"}, {"57419u", "ArrowUp"},
+    {"57420u", "ArrowDown"}, {"57421u", "PageUp"}, {"57422u", "PageDown"}, {"57423u", "Home"},
+    {"57424u", "End"}, {"57425u", "Insert"}, {"57426u", "Delete"},
 };
 
 // What one step of decoding found at the front of the bytes.
@@ -105,8 +111,31 @@ Step Lookup(std::string_view name, unsigned held, std::size_t length) {
   return Drop(length);
 }
 
+// A key that types `c` (unshifted) in the progressive keyboard protocol's
+// form: with Alt or Ctrl its PC code where the key has one, or with Ctrl on
+// [ \ ] ^ _ the control character other terminals send for it; else the
+// character itself, a letter with Shift in capitals.
+Step TypedKey(char c, unsigned held, std::size_t length) {
+  if ((held & (kAlt | kCtrl)) == 0) {
+    const bool capital = (held & kShift) && c >= 'a' && c <= 'z';
+    return Emit(Key::Char(static_cast<std::uint8_t>(capital ? c - 'a' + 'A' : c)), length);
+  }
+  if (const TypewriterKey* key = TypewriterKeyOf(c)) {
+    const Key code = CodeWith(key->codes, held);
+    return code != kNoKey ? Emit(code, length) : Drop(length);
+  }
+  if (!(held & kAlt) && c >= '[' && c <= '_') return Emit(Key::Char(static_cast<std::uint8_t>(c & 0x1F)), length);
+  return Drop(length);
+}
+
 // The key of a complete sequence with this introducer ('[' or 'O'), parameters and final byte.
 Step Complete(char introducer, std::string_view parameters, char final, std::size_t length) {
+  if (final == 'u') {  // the progressive keyboard protocol's CSI number ; modifiers u
+    const int number = Field(parameters, 0);
+    const unsigned held = FromParameter(Field(parameters, 1));
+    if (number >= 0x20 && number <= 0x7E) return TypedKey(static_cast<char>(number), held, length);
+    return Lookup(std::string(parameters.substr(0, parameters.find(';'))) + 'u', held, length);
+  }
   const bool numbered = final == '~' || final == '$' || final == '^' || final == '@';
   if (numbered) {
     const unsigned held = final == '~' ? FromParameter(Field(parameters, 1)) : FromFinal(final);

@@ -29,8 +29,11 @@ struct DecodedKeys {
 // then everything is consumed: a lone Esc is the Esc key and an unfinished
 // sequence is dropped. Entries of `extra` that begin with Esc are tried before
 // the built-in forms. Modified cursor and function keys give the PC's extended
-// codes for them. Unknown sequences, the terminal's reports (Esc [ ? ...) and
-// characters without a code page 437 glyph are consumed and dropped.
+// codes for them. The progressive keyboard protocol's forms (Esc [ number ;
+// modifiers u, a lone Esc among them as Esc [ 2 7 u) give the same keys as
+// the other terminals' forms, complete as they arrive. Unknown sequences, the
+// terminal's reports (Esc [ ? ...) and characters without a code page 437
+// glyph are consumed and dropped.
 DecodedKeys DecodeKeys(std::string_view pending, bool escWaitOver, const KeyTable& extra = {});
 
 }  // namespace kesp

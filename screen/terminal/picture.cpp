@@ -107,11 +107,6 @@ TerminalCell Showing(std::uint16_t cell, const std::array<Shown, 256>& attribute
   if (shown.invisible) return {};
   TerminalCell terminalCell = shown.rendition;
   terminalCell.ch = CellChar(cell);
-  // A blank shows no bold, and no blinking unless it is reversed: left out,
-  // blanks of one colour are one rendition, to erase and to skip.
-  if (terminalCell.ch == ' ') {
-    terminalCell.attributes &= static_cast<std::uint8_t>(terminalCell.attributes & kReverse ? ~kBold : ~(kBold | kBlink));
-  }
   return terminalCell;
 }
 

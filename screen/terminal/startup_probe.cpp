@@ -17,6 +17,8 @@ ProbeReplies TakeProbeReplies(std::string& bytes) {
     } else if (final == 'y' && body.starts_with("2026;") && body.ends_with("$")) {
       const char mode = body.size() == 7 ? body[5] : '0';  // 1 set, 2 reset, 3 always set, 0 or 4 not there
       replies.synchronizedOutput = mode == '1' || mode == '2' || mode == '3';
+    } else if (final == 'u' && body.find_first_not_of("0123456789") == std::string_view::npos) {
+      replies.keyboardProtocol = true;
     } else {
       at = end;
       continue;

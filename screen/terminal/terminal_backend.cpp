@@ -1,6 +1,7 @@
 #include "screen/terminal/terminal_backend.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "screen/console.h"
 #include "screen/terminal/frame_writer.h"
 #include "screen/terminal/key_reader.h"
+#include "screen/terminal/keyboard_protocol.h"
 #include "screen/terminal/picture.h"
 #include "screen/terminal/startup_probe.h"
 #include "screen/terminal/terminal_gone.h"
@@ -26,7 +28,7 @@
 namespace kesp {
 namespace {
 
-// How long the start-up probe waits for the terminal's answers.
+// How long a start-up that asked for a larger size waits for it.
 constexpr std::chrono::milliseconds kProbeWait{100};
 
 bool terminalOpen = false;
@@ -110,8 +112,12 @@ class TerminfoTerminal final : public TerminalBackend {
 
  private:
   void Send(std::string_view bytes);
-  void Probe();
-  bool ReadArrived(int timeout);
+  void AwaitRequestedSize();
+  void ReadInput(short events);
+  void ReadWaitingInput();
+  void TakeProbeAnswers();
+  void PushKeyboardProtocol();
+  void UpdateResetSequence();
   void ReadSize();
   void HandleEvents(const Console& console);
   std::size_t TakeKeys(std::deque<Key>& queue);
@@ -123,6 +129,12 @@ class TerminfoTerminal final : public TerminalBackend {
   int wakeFd_ = -1;
   TerminalSize size_;
   std::deque<Key> held_;  // typed while the terminal is too small
+  // Ctrl-C and Ctrl-Z as the terminal's settings name them: the keyboard
+  // protocol sends them as keys, where the line discipline would have made
+  // them signals.
+  Key interruptKey_, suspendKey_;
+  bool probeAnswered_ = false;
+  bool keyboardPushed_ = false;
 
   // The start-up's request for a size the screen fits in, and the size before it.
   std::optional<TerminalSize> sizeBefore_;
@@ -158,12 +170,14 @@ TerminfoTerminal::TerminfoTerminal() {
   undo_.Push([original] { tcsetattr(STDIN_FILENO, TCSADRAIN, &original); });
   if (tcsetattr(STDIN_FILENO, TCSADRAIN, &program) != 0) throw std::runtime_error("cannot change the terminal's settings");
   terminal_signals::SetProgramMode(program);
+  interruptKey_ = Key::Char(program.c_cc[VINTR]);  // a disabled one, 0, is no key the decoder gives
+  suspendKey_ = Key::Char(program.c_cc[VSUSP]);
 
   keys_.emplace(STDIN_FILENO, caps_->keys, EscWait(std::getenv("ESCDELAY")));
   writer_.emplace(*caps_, LocaleIsUtf8() ? Glyphs::kUtf8 : Glyphs::kLineDrawing);
 
   leave_ = LeaveSequence(*caps_, std::nullopt);
-  terminal_signals::SetResetSequence(leave_);
+  UpdateResetSequence();
   size_ = SizeNow().value_or(TerminalSize{kScreenRows, kScreenColumns});
   std::string start = writer_->Enter();
   if (!ScreenFits(size_)) {  // most terminals open at 80 x 24: ask for room, once
@@ -174,7 +188,8 @@ TerminfoTerminal::TerminfoTerminal() {
   start += kProbeQuery;
   undo_.Push([this] { WriteAll(leave_); });
   Send(start);
-  Probe();
+  if (sizeBefore_) AwaitRequestedSize();
+  ReadWaitingInput();  // a terminal that has gone already fails the start-up
   ReadSize();
 }
 
@@ -182,31 +197,63 @@ void TerminfoTerminal::Send(std::string_view bytes) {
   if (!WriteAll(bytes)) throw TerminalGone();
 }
 
-// Reads the answers to the probe until the device attributes come or the
-// wait is over; keys typed meanwhile stay for the program.
-void TerminfoTerminal::Probe() {
+// Waits for the size the start-up asked for, so that the notice for a small
+// terminal does not flash up first: until the terminal is resized, or has
+// answered the probe (which it does once it has taken the request), or the
+// wait is over. Keys typed meanwhile stay for the program.
+void TerminfoTerminal::AwaitRequestedSize() {
   const auto deadline = std::chrono::steady_clock::now() + kProbeWait;
-  bool synchronized = false;
-  for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
-    if (!ReadArrived(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()))) continue;
-    const ProbeReplies replies = keys_->TakeProbeReplies();
-    synchronized = synchronized || replies.synchronizedOutput;
-    if (replies.finished) break;
+  for (auto now = std::chrono::steady_clock::now(); now < deadline && !probeAnswered_;
+       now = std::chrono::steady_clock::now()) {
+    pollfd fds[2] = {{keys_->Fd(), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count())) <= 0) continue;
+    if (fds[1].revents & POLLIN) return;  // resized; the main loop takes the event as well
+    ReadInput(fds[0].revents);
   }
-  writer_->SetSynchronized(synchronized);
 }
 
-// Reads the bytes that arrive within `timeout` milliseconds; false when none
-// came (or a signal came first). A terminal that has gone is TerminalGone.
-bool TerminfoTerminal::ReadArrived(int timeout) {
-  pollfd input = {keys_->Fd(), POLLIN, 0};
-  if (poll(&input, 1, timeout) <= 0) return false;
-  if (input.revents & POLLIN) {
+// Acts on what poll() says of standard input: reads the bytes that have
+// arrived, taking out the probe's answers among them, or, where the
+// terminal has gone, ends the run.
+void TerminfoTerminal::ReadInput(short events) {
+  if (events & POLLIN) {
     keys_->Read();
-    return true;
+    TakeProbeAnswers();
+  } else if (events & (POLLHUP | POLLERR | POLLNVAL)) {
+    throw TerminalGone();
   }
-  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalGone();
-  return false;
+}
+
+// Reads what standard input holds already, without waiting.
+void TerminfoTerminal::ReadWaitingInput() {
+  pollfd input = {keys_->Fd(), POLLIN, 0};
+  if (poll(&input, 1, 0) > 0) ReadInput(input.revents);
+}
+
+// The answers to the start-up probe, whenever they come: what they say the
+// terminal has is turned on for the frames and keys after them.
+void TerminfoTerminal::TakeProbeAnswers() {
+  if (probeAnswered_) return;
+  const ProbeReplies replies = keys_->TakeProbeReplies();
+  probeAnswered_ = replies.finished;
+  if (replies.synchronizedOutput) writer_->SetSynchronized(true);
+  if (replies.keyboardProtocol && !keyboardPushed_) PushKeyboardProtocol();
+}
+
+// Pushes the keyboard protocol's disambiguation, with its pop on the way
+// out. The reset sequence holds the pop before the push is sent: a signal
+// between the two pops a stack with nothing pushed, which does nothing.
+void TerminfoTerminal::PushKeyboardProtocol() {
+  keyboardPushed_ = true;
+  UpdateResetSequence();
+  undo_.Push([] { WriteAll(kPopKeyboardMode); });
+  Send(kPushDisambiguation);
+}
+
+// What a signal's handler writes to end the program's screen: the keyboard
+// protocol popped where it was pushed, then the screen left.
+void TerminfoTerminal::UpdateResetSequence() {
+  terminal_signals::SetResetSequence(std::string(keyboardPushed_ ? kPopKeyboardMode : "") + leave_);
 }
 
 void TerminfoTerminal::ReadSize() {
@@ -217,7 +264,7 @@ void TerminfoTerminal::ReadSize() {
   if (sizeBefore_) {
     // While the terminal has the size asked for, the end asks for the old one again.
     leave_ = LeaveSequence(*caps_, size_ == requested_ ? sizeBefore_ : std::nullopt);
-    terminal_signals::SetResetSequence(leave_);
+    UpdateResetSequence();
   }
 }
 
@@ -229,9 +276,11 @@ void TerminfoTerminal::Present(const Console& console) {
 void TerminfoTerminal::HandleEvents(const Console& console) {
   const int events = terminal_signals::TakeEvents();
   if (events & terminal_signals::kContinued) {
-    // The stop left the program's screen, and gave back the old size where the start-up's request had taken effect.
+    // The stop left the program's screen and popped the keyboard protocol, and gave back the old size where the
+    // start-up's request had taken effect.
     std::string enter = writer_->Enter();
     if (sizeBefore_ && size_ == requested_) enter += SizeRequest(requested_);
+    if (keyboardPushed_) enter += kPushDisambiguation;
     Send(enter);
   }
   if (events & (terminal_signals::kResized | terminal_signals::kContinued)) {
@@ -243,8 +292,15 @@ void TerminfoTerminal::HandleEvents(const Console& console) {
 // Moves the keys decoded so far to the queue, unless the terminal is too
 // small for the screen: then they wait until it is large enough.
 std::size_t TerminfoTerminal::TakeKeys(std::deque<Key>& queue) {
-  const std::vector<Key> keys = keys_->Take();
-  held_.insert(held_.end(), keys.begin(), keys.end());
+  for (const Key key : keys_->Take()) {
+    if (key == interruptKey_) {
+      raise(SIGINT);
+    } else if (key == suspendKey_) {
+      raise(SIGTSTP);
+    } else {
+      held_.push_back(key);
+    }
+  }
   if (!ScreenFits(size_)) return 0;
   const std::size_t taken = held_.size();
   queue.insert(queue.end(), held_.begin(), held_.end());
@@ -259,16 +315,12 @@ void TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queu
     if (ready < 0 && errno != EINTR) throw TerminalGone();
     if (ready <= 0) continue;
     if (fds[1].revents & POLLIN) HandleEvents(console);
-    if (fds[0].revents & POLLIN) {
-      keys_->Read();
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      throw TerminalGone();
-    }
+    ReadInput(fds[0].revents);
   }
 }
 
 void TerminfoTerminal::TakeArrivedKeys(std::deque<Key>& queue) {
-  ReadArrived(0);
+  ReadWaitingInput();
   TakeKeys(queue);
 }
 

@@ -1,7 +1,8 @@
 // The start-up's questions to the terminal, with a terminal of the test's own
 // around the probe program (a pseudo-terminal whose other end the test reads
-// and answers): synchronized output where the answer says so, keys typed
-// during the probe kept, and the size request granted and undone.
+// and answers): the first frame at once, synchronized output from the answer
+// on where it says so, keys typed before the answers kept, and the size
+// request granted and undone.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -21,11 +22,14 @@ class AnsweringTerminal : public PtyProgram {
   std::string ExitStatus() { return Ending(WaitStatus()); }
 };
 
-const std::string kProbeQuery = "\x1b[?2026$p\x1b[c";
+const std::string kProbeQuery = "\x1b[?2026$p\x1b[?u\x1b[c";
 const std::string kSizeRequest = "\x1b[8;25;80t";
 const std::string kBeginSynchronized = "\x1b[?2026h";
 
-TEST(AnsweringTerminal, SynchronizedOutputWhereTheTerminalSupportsIt) {
+// The first frame goes out before the terminal answers; answers that come
+// after it are taken all the same, and mark the frames after them (a resize
+// redraws every row).
+TEST(AnsweringTerminal, TheFirstFrameWaitsForNoAnswerAndALateOneStillCounts) {
   const struct {
     std::string answer;
     bool synchronized;
@@ -37,15 +41,18 @@ TEST(AnsweringTerminal, SynchronizedOutputWhereTheTerminalSupportsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.answer));
     AnsweringTerminal terminal({25, 80, 0, 0});
-    ASSERT_TRUE(terminal.ReadUntil(kProbeQuery));
-    EXPECT_EQ(terminal.TakeOutput().find(kSizeRequest), std::string::npos);  // the screen fits: no request
-    terminal.Type("x" + c.answer);  // a key typed during the probe, then the answers
-    ASSERT_TRUE(terminal.ReadUntil("key 1: 120,0"));  // the first frame, then the kept key's
-    const std::string frames = terminal.TakeOutput();
-    EXPECT_EQ(frames.find(kBeginSynchronized) != std::string::npos, c.synchronized) << testing::PrintToString(frames);
-    if (c.synchronized) {
-      EXPECT_TRUE(frames.starts_with(kBeginSynchronized)) << testing::PrintToString(frames);
-    }
+    ASSERT_TRUE(terminal.ReadUntil("ready"));  // no answer yet
+    const std::string first = terminal.TakeOutput();
+    EXPECT_NE(first.find(kProbeQuery), std::string::npos);
+    EXPECT_EQ(first.find(kSizeRequest), std::string::npos);  // the screen fits: no request
+    EXPECT_EQ(first.find(kBeginSynchronized), std::string::npos);
+    terminal.Type("x" + c.answer);  // a key, then the answers
+    ASSERT_TRUE(terminal.ReadUntil("key 1: 120,0"));
+    terminal.TakeOutput();
+    terminal.Resize({26, 80, 0, 0});
+    ASSERT_TRUE(terminal.ReadUntil("ready"));
+    const std::string redrawn = terminal.TakeOutput();
+    EXPECT_EQ(redrawn.starts_with(kBeginSynchronized), c.synchronized) << testing::PrintToString(redrawn);
     terminal.Type("q");
     EXPECT_EQ(terminal.ExitStatus(), "exit 0");
   }

@@ -58,7 +58,7 @@ void BecomeOrphanedGroup() {
 
 }  // namespace
 
-PtyProgram::PtyProgram(const std::vector<std::string>& command, const PtySetup& setup) {
+PtyProgram::PtyProgram(const std::vector<std::string>& command, const PtySetup& setup) : probeAnswer_(setup.probeAnswer) {
   winsize size = setup.size;
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
     ADD_FAILURE() << "no pseudo-terminal";
@@ -99,6 +99,7 @@ bool PtyProgram::ReadSome(int timeoutMilliseconds) {
   const ssize_t got = read(master_, buffer, sizeof buffer);
   if (got <= 0) return false;
   output_.append(buffer, static_cast<std::size_t>(got));
+  if (!probeAnswer_.empty() && output_.find("\x1b[c") != std::string::npos) Type(std::exchange(probeAnswer_, {}));
   return true;
 }
 

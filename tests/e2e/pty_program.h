@@ -1,8 +1,8 @@
 #pragma once
 // A program run on a pseudo-terminal of the test's own (xterm-256color, a
-// UTF-8 locale): the test reads everything it writes, types its keys,
-// resizes and signals it, and once it has ended, reads its wait status and
-// the mode it left the terminal in.
+// UTF-8 locale): the test reads everything it writes, answers its start-up
+// probe where told, types its keys, resizes and signals it, and once it has
+// ended, reads its wait status and the mode it left the terminal in.
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <sys/types.h>
@@ -36,6 +36,10 @@ struct PtySetup {
   // Output is stopped (as by Ctrl-S) when the program starts: its first
   // write waits until ResumeOutput.
   bool outputStopped = false;
+  // What the terminal answers as soon as the start-up probe's questions have
+  // come (read up to their request for the device attributes); empty: it
+  // answers nothing.
+  std::string probeAnswer = {};
 };
 
 class PtyProgram {
@@ -74,6 +78,7 @@ class PtyProgram {
   pid_t child_ = -1;
   std::optional<int> status_;
   std::string output_;
+  std::string probeAnswer_;  // until it is given
 };
 
 // How a wait status tells the program ended: "exit N", "signal N", or

@@ -15,7 +15,7 @@ namespace kesp::test {
 namespace {
 
 const std::string kProbe = BuildExecutable("terminal_probe");
-const std::string kProbeQuery = "\x1b[?2026$p\x1b[c";
+const std::string kProbeQuery = "\x1b[?2026$p\x1b[?u\x1b[c";
 const std::string kLeaveAlternateScreen = "\x1b[?1049l";
 
 // The program is held in its first write, the one that takes the terminal

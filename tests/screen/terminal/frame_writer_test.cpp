@@ -90,8 +90,8 @@ TEST(FrameWriter, ErasesARunOfBlanksOnlyWhereTheTerminalCan) {
     TerminalCell text, blank;
     std::string bytes;
   } cases[] = {
-      // linux: erase in the background colour; the bold goes, so the rendition starts again
-      {"linux", kEightColourText, kEightColourBlank, "\r\x0f\x1b[0;37;44m\x1b[20X"},
+      // linux: erase in the background colour, the bold kept: it does not show on blanks
+      {"linux", kEightColourText, kEightColourBlank, "\r\x1b[20X"},
       // no erasing: blanks written (the first frame wrote every cell, up to the last)
       {"tmux-256color", kText, kText, "\x1b[H" + std::string(20, ' ')},
       {"vt220", TerminalCell{}, TerminalCell{}, "\r\x1b[20X"},        // erasing in the terminal's own colours
@@ -102,6 +102,74 @@ TEST(FrameWriter, ErasesARunOfBlanksOnlyWhereTheTerminalCan) {
     const std::vector<std::string> frames =
         Frames(writer, {Screen(size, c.blank, {{0, 0, "abcdefghijklmnopqrst", c.text}}), Screen(size, c.blank, {})});
     EXPECT_EQ(frames[0], c.bytes) << c.term;
+  }
+}
+
+// A blank shows no bold, nor blinking unless it is reversed: it takes the
+// rendition that costs least, unless it is underlined or under the cursor.
+TEST(FrameWriter, ABlankTakesTheCheapestRenditionWhereItsBoldCannotBeSeen) {
+  constexpr TerminalCell kBright{.foreground = 7, .background = 4, .attributes = kBold};  // linux's bright white
+  constexpr TerminalCell kBoldOnly{.attributes = kBold};
+  Picture cursorOnBlank = Screen({1, 10}, {}, {{0, 0, "a", kBoldOnly}, {0, 2, "b", kBoldOnly}});
+  cursorOnBlank.cursorShown = true;
+  cursorOnBlank.cursorColumn = 1;
+  const struct {
+    const char* what;
+    const char* term;
+    Picture before, after;
+    std::string bytes;
+  } cases[] = {
+      {"the blank between two bright words stays bold", "linux", Screen({1, 10}, {.foreground = 7, .background = 4}, {}),
+       Screen({1, 10}, {.foreground = 7, .background = 4}, {{0, 0, "ab cd", kBright}}), "\x1b[1mab cd"},
+      {"blanks take the rendition of the text they lead to", "linux", Screen({1, 10}, kWindowText, {}),
+       Screen({1, 10}, kWindowText, {{0, 0, "  ab", kBright}}), "\x1b[1;37;44m  ab"},
+      {"a blank under the cursor shown is not bold", "xterm-256color", Screen({1, 10}, {}, {{0, 1, "x", {}}}), cursorOnBlank,
+       "\r\x1b[1ma\x1b(B\x1b[m \x1b[1mb\b\b\x1b[?12l\x1b[?25h"},
+      {"an underlined blank keeps its bold", "xterm-256color", Picture({1, 10}),
+       Screen({1, 10}, {}, {{0, 0, "a", kBoldOnly}, {0, 1, " ", {.attributes = kBold | kUnderline}}, {0, 2, "b", kBoldOnly}}),
+       "\x1b[1ma\x1b[4m \x1b[24mb"},
+      {"a blank does not blink", "xterm-256color", Picture({1, 10}), Screen({1, 10}, {}, {{0, 0, "a b", {.attributes = kBlink}}}),
+       "\x1b[5ma b"},
+      {"a reversed blank blinks", "xterm-256color", Picture({1, 10}),
+       Screen({1, 10}, {}, {{0, 0, "a", {.attributes = kReverse}}, {0, 1, " ", {.attributes = kReverse | kBlink}},
+                            {0, 2, "b", {.attributes = kReverse}}}),
+       "\x1b[7ma\x1b[5m \x1b(B\x1b[0;7mb"},
+  };
+  for (const auto& c : cases) {
+    FrameWriter writer(Entry(c.term), Glyphs::kUtf8);
+    EXPECT_EQ(Frames(writer, {c.before, c.after})[0], c.bytes) << c.what;
+  }
+}
+
+// A blank erased in a bold rendition may or may not have kept it, and one
+// written over in passing has the rendition of the moment: where the cursor
+// comes to show on it, it is written again in its own.
+TEST(FrameWriter, WritesABlankInItsOwnRenditionWhereTheCursorComesToShowOnIt) {
+  constexpr TerminalCell kBright{.foreground = 7, .background = 4, .attributes = kBold};
+  constexpr TerminalCell kBlue{.foreground = 7, .background = 4};
+  const TerminalSize size{1, 20};
+  const auto withCursor = [](Picture picture, int col) {
+    picture.cursorShown = true;
+    picture.cursorColumn = col;
+    return picture;
+  };
+  const Picture blank = Screen(size, kBlue, {});
+  const Picture apart = Screen(size, kBlue, {{0, 0, "a", kBright}, {0, 3, "b", kBright}});
+  const struct {
+    const char* what;
+    std::vector<Picture> pictures;
+    std::vector<std::string> frames;
+  } cases[] = {
+      {"erased in bold, then written over in bold on the way to the cursor",
+       {blank, Screen(size, kBlue, {{0, 0, "abcdefghij", kBright}}), blank, withCursor(blank, 3)},
+       {"\x1b[1mabcdefghij", "\r\x1b[10X", "   \x0f\x1b[0;37;44m \b\x1b[?25h\x1b[?0c"}},
+      {"written over in bold on the way to the next word",
+       {blank, apart, withCursor(apart, 1)},
+       {"\x1b[1ma  b", "\ra\x0f\x1b[0;37;44m \b\x1b[?25h\x1b[?0c"}},
+  };
+  for (const auto& c : cases) {
+    FrameWriter writer(Entry("linux"), Glyphs::kUtf8);
+    EXPECT_EQ(Frames(writer, c.pictures), c.frames) << c.what;
   }
 }
 

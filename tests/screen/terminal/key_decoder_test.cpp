@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/pc_keys.h"
+
 namespace kesp {
 namespace {
 
@@ -122,6 +124,73 @@ TEST(KeyDecoder, LeavesAnUnfinishedKeyUntilTheWaitIsOver) {
   }
 }
 
+// The progressive keyboard protocol's form of each named key of the PC key
+// table: Esc [ number ; modifiers, then its final byte; unmodified, the
+// letter forms go without the number.
+struct ProtocolForm {
+  std::string_view key;
+  std::string number;
+  char final;
+};
+const ProtocolForm kProtocolForms[] = {
+    {"ArrowUp", "1", 'A'}, {"ArrowDown", "1", 'B'}, {"ArrowRight", "1", 'C'}, {"ArrowLeft", "1", 'D'},
+    {"Home", "1", 'H'},    {"End", "1", 'F'},       {"PageUp", "5", '~'},     {"PageDown", "6", '~'},
+    {"Insert", "2", '~'},  {"Delete", "3", '~'},    {"Enter", "13", 'u'},     {"Escape", "27", 'u'},
+    {"Backspace", "127", 'u'}, {"Tab", "9", 'u'},   {"F1", "1", 'P'},         {"F2", "1", 'Q'},
+    {"F3", "13", '~'},     {"F4", "1", 'S'},        {"F5", "15", '~'},        {"F6", "17", '~'},
+    {"F7", "18", '~'},     {"F8", "19", '~'},       {"F9", "20", '~'},        {"F10", "21", '~'},
+    {"F11", "23", '~'},    {"F12", "24", '~'},
+};
+
+// The protocol's modifier parameter: 1 plus Shift 1, Alt 2, Ctrl 4.
+std::string ProtocolModifiers(unsigned held) {
+  return std::to_string(1 + ((held & kShift) ? 1 : 0) + ((held & kAlt) ? 2 : 0) + ((held & kCtrl) ? 4 : 0));
+}
+
+Keys Expected(Key key) { return key == kNoKey ? Keys{} : Keys{key}; }
+
+// Every key of the PC key table with every combination of modifiers, in the
+// protocol's form, gives its PC code at once: no form waits for the Esc wait.
+TEST(KeyDecoder, TakesTheKeyboardProtocolsFormOfEveryKeyAtOnce) {
+  ASSERT_EQ(std::size(kProtocolForms), kNamedKeys.size());
+  for (unsigned held = 0; held < kModifierCombinations; ++held) {
+    for (const ProtocolForm& form : kProtocolForms) {
+      const bool letterForm = form.final != '~' && form.final != 'u';
+      const std::string parameters = held != 0 ? form.number + ';' + ProtocolModifiers(held) : letterForm ? "" : form.number;
+      const std::string bytes = "\x1b[" + parameters + form.final;
+      const DecodedKeys decoded = DecodeKeys(bytes, false);
+      EXPECT_EQ(decoded.keys, Expected(CodeWith(NamedKeyCodes(form.key), held))) << testing::PrintToString(bytes);
+      EXPECT_EQ(decoded.consumed, bytes.size()) << testing::PrintToString(bytes);
+    }
+    // A typewriter key is its character unshifted; alone or with Shift it types it.
+    for (const TypewriterKey& key : kTypewriterKeys) {
+      const std::string bytes =
+          "\x1b[" + std::to_string(static_cast<int>(key.character)) + (held != 0 ? ';' + ProtocolModifiers(held) : "") + 'u';
+      const bool capital = held == kShift && key.character >= 'a' && key.character <= 'z';
+      const Key typed = Char(capital ? static_cast<char>(key.character - 'a' + 'A') : key.character);
+      const Key expected = (held & (kCtrl | kAlt)) != 0 ? CodeWith(key.codes, held) : typed;
+      EXPECT_EQ(DecodeKeys(bytes, false).keys, Expected(expected)) << testing::PrintToString(bytes);
+    }
+  }
+  const std::vector<Case> cases = {
+      {"\x1b[27u", {keys::Esc}}, {"\x1b[27;1u", {keys::Esc}}, {"\x1b[27ux", {keys::Esc, Char('x')}},
+      {"\x1b[99;5u", {Key::Char(3)}}, {"\x1b[122;5u", {Key::Char(26)}},  // Ctrl-C and Ctrl-Z as keys
+      {"\x1b[92;5u", {Key::Char(28)}}, {"\x1b[91;5u", {keys::Esc}}, {"\x1b[93;5u", {Key::Char(29)}},
+      {"\x1b[104;4u", {keys::AltH}}, {"\x1b[104;7u", {keys::AltH}},  // Alt counts before Shift and Ctrl
+      {"\x1b[32u", {Char(' ')}}, {"\x1b[32;5u", {}}, {"\x1b[91;3u", {}}, {"\x1b[49;5u", {}},
+      // the keypad's own numbers are the main block's keys
+      {"\x1b[57414u", {keys::Enter}}, {"\x1b[57419u", {keys::Up}}, {"\x1b[57417;5u", {Pc(115)}},
+      {"\x1b[57426u", {kDel}},
+      // other keys, and the forms of flags never asked for (sub-fields, event types), go whole
+      {"\x1b[57376u", {}}, {"\x1b[97:65;5u", {}}, {"\x1b[97;5:3u", {}}, {"\x1b[u", {}},
+  };
+  for (const Case& c : cases) {
+    const DecodedKeys decoded = DecodeKeys(c.bytes, false);
+    EXPECT_EQ(decoded.keys, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.keys);
+    EXPECT_EQ(decoded.consumed, c.bytes.size()) << testing::PrintToString(c.bytes);
+  }
+}
+
 // Reads the bytes in pieces as a terminal may deliver them, keeping what is
 // unconsumed for the next piece, with the wait over only at the end.
 Keys DecodeInPieces(const std::string& bytes, const std::vector<std::size_t>& cuts, const KeyTable& extra = {}) {
@@ -178,7 +247,7 @@ TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
 // bytes are split.
 TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b[[OO?0123;;~$^@AHPZaz\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
+      std::string("\x1b\x1b\x1b[[OO?0123;;~$^@AHPZazu\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
   std::mt19937 random(437);
   for (int round = 0; round < 3000; ++round) {
     std::string bytes;

@@ -31,14 +31,25 @@ std::pair<char32_t, bool> ExpectedGlyph(std::uint8_t ch, Glyphs glyphs, const Te
 
 std::string At(int row, int col) { return " at " + std::to_string(row) + "," + std::to_string(col); }
 
+// The attributes that cannot be seen on a cell: on a blank, bold, and
+// blinking unless it is reversed; none where it is underlined or the cursor
+// shows on it.
+std::uint8_t Unseen(const TerminalCell& cell, bool underCursor) {
+  if (cell.ch != ' ' || (cell.attributes & kUnderline) || underCursor) return 0;
+  return cell.attributes & kReverse ? kBold : kBold | kBlink;
+}
+
 }  // namespace
 
 std::string DifferenceFromPicture(const VtScreen& screen, const Picture& picture, const TerminalCapabilities& caps,
                                   Glyphs glyphs) {
   if (!screen.Fault().empty()) return screen.Fault();
+  const bool canHide = !caps.civis.empty();
+  const bool cursorSeen = picture.cursorShown || !canHide;
   for (int row = 0; row < picture.size.rows; ++row) {
     for (int col = 0; col < picture.size.columns; ++col) {
       const TerminalCell want = Shown(picture.At(row, col), caps);
+      const bool underCursor = cursorSeen && row == picture.cursorRow && col == picture.cursorColumn;
       const VtCell& got = screen.At(row, col);
       const auto [glyph, lineDrawing] = ExpectedGlyph(want.ch, glyphs, caps);
       if (got.glyph != glyph) {
@@ -51,13 +62,13 @@ std::string DifferenceFromPicture(const VtScreen& screen, const Picture& picture
       if (got.background != want.background) {
         return "background " + std::to_string(got.background) + " for " + std::to_string(want.background) + At(row, col);
       }
-      if (got.attributes != want.attributes) {
+      const auto seen = static_cast<std::uint8_t>(~Unseen(want, underCursor));
+      if ((got.attributes & seen) != (want.attributes & seen)) {
         return "attributes " + std::to_string(got.attributes) + " for " + std::to_string(want.attributes) + At(row, col);
       }
     }
   }
-  const bool canHide = !caps.civis.empty();
-  if ((picture.cursorShown || !canHide) &&
+  if (cursorSeen &&
       (screen.CursorRow() != picture.cursorRow || screen.CursorColumn() != picture.cursorColumn)) {
     return "the cursor" + At(screen.CursorRow(), screen.CursorColumn()) + " for" +
            At(picture.cursorRow, picture.cursorColumn);

@@ -72,12 +72,12 @@ TEST_F(ScreenPictureTest, AFramesBytesDoNotGrowWithTheTerminal) {
   EXPECT_EQ(bytes[0], bytes[1]);
 }
 
-TEST(TerminalCellOf, BlanksShowNoBoldAndNoBlinkingUnlessReversed) {
+// A blank keeps its attributes: the frame writer knows where they show.
+TEST(TerminalCellOf, BrightIsBoldOnEightColoursAndInvisibleIsNothing) {
   EXPECT_EQ(TerminalCellOf(MakeCell('A', 0x9F), Palette::kEightColours),
             (TerminalCell{.ch = 'A', .foreground = 7, .background = 4, .attributes = kBold | kBlink}));
   EXPECT_EQ(TerminalCellOf(MakeCell(' ', 0x9F), Palette::kEightColours),
-            (TerminalCell{.foreground = 7, .background = 4}));
-  EXPECT_EQ(TerminalCellOf(MakeCell(' ', 0xF0), Palette::kMonochrome), (TerminalCell{.attributes = kBlink | kReverse}));
+            (TerminalCell{.foreground = 7, .background = 4, .attributes = kBold | kBlink}));
   EXPECT_EQ(TerminalCellOf(MakeCell('A', 0x00), Palette::kMonochrome), TerminalCell{});  // invisible
 }
 
