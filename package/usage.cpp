@@ -60,7 +60,7 @@ constexpr std::array<Entry, 13> kKeys = {{
     {"Alt+letter (or Esc then the letter quickly)", "Alt+letter"},
     {"Alt with a digit, minus or equals", "the same keys with Alt"},
     {"Enter", "Return"},
-    {"Esc (alone)", "Esc"},
+    {"Esc (alone)", "Esc: at once where the terminal speaks the progressive keyboard protocol, else after the Esc wait"},
     {"Backspace, Tab, Shift+Tab", "Backspace, Tab, Shift+Tab"},
     {"Ctrl with a letter, Ctrl-\\, Ctrl-S, Ctrl-Q", "the PC's control characters (Ctrl-\\ is 28: it does not quit)"},
     {"Ctrl-C", "ends the run at once, terminal restored"},
@@ -84,7 +84,8 @@ constexpr std::array<Entry, 4> kSettings = {{
     {"NO_COLOR", "when set and not empty, the screens show in monochrome, as on a monochrome display"},
     {"ESCDELAY",
      "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
-     "a lone Esc is the Esc key once the wait is over"},
+     "a lone Esc is the Esc key once the wait is over; a terminal that speaks the progressive keyboard "
+     "protocol needs no wait"},
 }};
 constexpr std::array<std::string_view, 1> kSettingsText = {
     "Environment variables, additions of this terminal edition; the package needs none of them.",
