@@ -2,8 +2,9 @@
 terminal type, in a UTF-8 locale, and records its output with timestamps.
 The window has its size before the program starts, so that the program's
 first look at it finds it. The terminal answers a primary device attributes
-request as a terminal does (and, like tmux 3.3, no DECRQM), and keeps the
-screen the output draws."""
+request as a terminal does (and, like tmux 3.3, no DECRQM); told so, it also
+answers the progressive keyboard protocol's query first, or nothing at all.
+It keeps the screen the output draws."""
 import fcntl
 import os
 import select
@@ -16,10 +17,14 @@ from vt import Screen, TerminalType
 
 DEVICE_ATTRIBUTES_REQUEST = b"\x1b[c"
 DEVICE_ATTRIBUTES = b"\x1b[?62;22c"
+KEYBOARD_PROTOCOL = b"\x1b[?0u"  # no flags pushed yet
+
+# What the terminal answers to the start-up probe.
+ATTRIBUTES, PROTOCOL, SILENT = "device attributes", "keyboard protocol", "nothing"
 
 
 class PtySession:
-    def __init__(self, argv, cwd, term, env=None, rows=25, cols=80):
+    def __init__(self, argv, cwd, term, env=None, rows=25, cols=80, answers=ATTRIBUTES):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         full_env = dict(os.environ, TERM=term, LC_ALL="C.UTF-8")
@@ -29,6 +34,7 @@ class PtySession:
         self.screen = Screen(rows, cols, TerminalType.named(term))
         self.total = 0
         self.tail = b""
+        self.answers = answers
         # The child, in a new session, opens the terminal by name and so makes
         # it the session's; posix_spawn costs the same however large this process.
         terminal = os.ttyname(slave)
@@ -61,8 +67,8 @@ class PtySession:
             if not chunk:
                 break
             last = time.monotonic()
-            if DEVICE_ATTRIBUTES_REQUEST in self.tail + chunk:
-                os.write(self.fd, DEVICE_ATTRIBUTES)
+            if DEVICE_ATTRIBUTES_REQUEST in self.tail + chunk and self.answers != SILENT:
+                os.write(self.fd, (KEYBOARD_PROTOCOL if self.answers == PROTOCOL else b"") + DEVICE_ATTRIBUTES)
             self.tail = chunk[-2:]
             chunks.append(chunk)
         data = b"".join(chunks)

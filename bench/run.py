@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from least import least_bytes  # noqa: E402
-from ptyterm import PtySession  # noqa: E402
+from ptyterm import ATTRIBUTES, PROTOCOL, SILENT, PtySession  # noqa: E402
 from vt import BOLD, shown, text  # noqa: E402
 
 TYPES = ("xterm-256color", "tmux-256color", "screen-256color", "linux", "vt220")
@@ -52,9 +52,10 @@ class Change:
 class Run:
     """One program in one terminal type: its changes, and the screens they left, for the checks."""
 
-    def __init__(self, argv, cwd, term, failures):
+    def __init__(self, argv, cwd, term, failures, answers=ATTRIBUTES):
         self.term, self.failures = term, failures
-        self.session = PtySession(argv, cwd, term, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")})
+        self.session = PtySession(argv, cwd, term, env={"KESP_PRINTER": os.path.join(cwd, "printer.txt")},
+                                  answers=answers)
         self.screens = []
 
     def start(self):
@@ -201,12 +202,29 @@ def tour(root, bin_dir):
     return (written, wall * 1000) if result.returncode == 0 else None
 
 
-def start_up(argv, cwd, failures):
+def start_up(argv, cwd, failures, answers=ATTRIBUTES):
     """Milliseconds from the spawn to the first frame's last byte, on the first type."""
-    run = Run(argv, cwd, TYPES[0], failures)
+    run = Run(argv, cwd, TYPES[0], failures, answers)
     change = run.start()
     run.close()
     return change.ms
+
+
+# Esc as a terminal sends it without the keyboard protocol, and with it.
+ESC_KEYS = {ATTRIBUTES: ESC, PROTOCOL: b"\x1b[27u"}
+
+
+def esc_reaction(argv, cwd, failures, answers):
+    """Milliseconds from Esc to the last byte it causes: a sub-menu closed back to
+    the main menu, on a terminal without or with the keyboard protocol."""
+    run = Run(argv, cwd, TYPES[0], failures, answers)
+    run.start()
+    times = []
+    for _ in range(ROUNDS):
+        run.press(ENTER)
+        times.append(run.press(ESC_KEYS[answers], quiet=0.3).ms)
+    run.close()
+    return statistics.median(times)
 
 
 def median(changes, field):
@@ -265,6 +283,10 @@ def main():
         starts["package"].append(start_up([os.path.join(bin_dir, "kespmenu")], cwd, failures))
         if os.path.exists(reference):
             starts["ncurses"].append(start_up([reference], cwd, failures))
+    kespmenu = [os.path.join(bin_dir, "kespmenu")]
+    first_frames = {answers: statistics.median(start_up(kespmenu, cwd, failures, answers) for _ in range(STARTS))
+                    for answers in (ATTRIBUTES, PROTOCOL, SILENT)}
+    esc = {answers: esc_reaction(kespmenu, cwd, failures, answers) for answers in ESC_KEYS}
     session = PtySession([os.path.join(bin_dir, "kesptext")], cwd, TYPES[0])
     session.read_until_quiet(quiet=0.3)
     cpu0 = session.cpu_seconds()
@@ -286,6 +308,10 @@ def main():
     print(f"{'peak memory of kespmenu/ncurses (KiB)':40} {memory_now['package']:8d} {memory_now['ncurses']:8d}")
     print(f"{'start-up of kespmenu/ncurses (ms)':40} {figure(statistics.median(starts['package']), 2):>8}"
           f" {figure(statistics.median(starts['ncurses']) if starts['ncurses'] else None, 2):>8}")
+    for answers, ms in first_frames.items():
+        print(f"{'first frame of kespmenu, answering ' + answers + ' (ms)':58} {ms:8.2f}")
+    for answers, ms in esc.items():
+        print(f"{'Esc to the main menu, answering ' + answers + ' (ms)':58} {ms:8.2f}")
     print(f"{'CPU while idle for 2 s (s)':40} {idle:8.3f}")
     if whole_tour is not None:
         print(f"{'whole tour in tmux (bytes, wall ms)':40} {whole_tour[0]:8d} {whole_tour[1]:8.0f}")

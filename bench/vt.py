@@ -220,6 +220,8 @@ class Screen:
         n = max(fields[0], 1) if fields else 1
         if final == "c" or (final == "p" and intermediate == "$") or (final == "t" and not private) or final == "n":
             return  # requests and window operations: answers, not cells
+        if final == "u" and private in ("?", ">", "<"):
+            return  # the keyboard protocol's query, push and pop: how keys arrive, not cells
         if final in "hl" and not intermediate:
             on = final == "h"
             for mode in fields:
