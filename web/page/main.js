@@ -82,9 +82,9 @@ const page = {
     hook.frames++;
   },
   announce,
-  keysArrived() {
+  keysArrived(milliseconds) {
     folder.store();  // what the program wrote before this wait
-    return keyboard.arrived();
+    return keyboard.arrived(milliseconds);
   },
   takeKeys: (pairs) => keyboard.take(pairs),
   bell,
@@ -142,7 +142,11 @@ document.addEventListener('keydown', (event) => {
 document.addEventListener('keyup', (event) => {
   if (hook.state === 'running' && event.key === 'Alt') event.preventDefault();
 });
-frame.addEventListener('pointerdown', () => frame.focus());
+// A touch or click on the screen: someone is at it, which ends the program's wait.
+frame.addEventListener('pointerdown', () => {
+  frame.focus();
+  keyboard.touch();
+});
 
 for (const again of document.querySelectorAll('.start-again')) {
   // After an abort the module is gone: a new page makes a new one.
