@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 
-
 namespace kesp {
 namespace {
 
@@ -65,6 +64,14 @@ void ReadControlRecord(Console& console, LocalFiles& files, ConsoleColours& chai
   if (console.Monochrome()) chained = {7, 0, 0};
   scheme = fields.scheme;
   SetConsoleColours(console, chained);
+}
+
+std::optional<MonitorType> ReadyMadeMonitorType(LocalFiles& files) {
+  const std::string record = files.Open(kControlFileName, FileAccess::Read)->Read(RecordOffset(kColourRecord), kRecordLength);
+  for (const MonitorType type : {MonitorType::Colour, MonitorType::Monochrome}) {
+    if (record == MakeControlRecord(type)) return type;
+  }
+  return std::nullopt;
 }
 
 void WriteControlRecord(LocalFiles& files, MonitorType type) {

@@ -1,6 +1,7 @@
 #pragma once
 // The control file TOLBCNTL.FIL: fixed 37-byte records in the current
 // directory; record 9 holds the colour settings as plain decimal digits.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,10 @@ int MakeTextAttribute(double fg, double bg);
 // A file error is a RunTimeError.
 void ReadControlRecord(Console& console, LocalFiles& files, ConsoleColours& chained, ColourScheme& scheme,
                        CurrentFileName& fileName);
+
+// The monitor type whose ready-made record record 9 holds, byte for byte;
+// nothing for any other record. A file error is a RunTimeError.
+std::optional<MonitorType> ReadyMadeMonitorType(LocalFiles& files);
 
 // Replaces record 9 with the ready-made record; records before it that do not
 // exist yet are filled with blanks. The running program's colours stay.

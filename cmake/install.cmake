@@ -1,8 +1,8 @@
 # What `cmake --install` (and the Debian package) puts where: the launcher
 # kesp alone in bin/, the executable and its links in libexec/kesp/, the
-# shipped control file in share/kesp/, the manual page in section 1, and
-# the README with its pictures, the copyright and the changelog in
-# share/doc/kesp/. Each install into a prefix is recorded for
+# shipped control file and the tour's steps in share/kesp/, the manual page
+# in section 1, and the README with its pictures, the copyright and the
+# changelog in share/doc/kesp/. Each install into a prefix is recorded for
 # `make uninstall` (cmake/uninstall.cmake).
 include(GNUInstallDirs)
 
@@ -23,7 +23,7 @@ install(TARGETS kesp RUNTIME DESTINATION ${KESP_EXECUTABLE_DIR})
 # The links are installed as the links they are.
 list(TRANSFORM KESP_PROGRAM_LINKS PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUTPUT_VARIABLE program_links)
 install(FILES ${program_links} DESTINATION ${KESP_EXECUTABLE_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL DESTINATION ${KESP_SHARED_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL ${KESP_TOUR_STEPS} DESTINATION ${KESP_SHARED_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${KESP_DOCUMENTS_DIR})
 # The README's pictures, where its links find them.
 file(GLOB readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.png)

@@ -29,6 +29,19 @@ constexpr Message kMessages[] = {
 };
 constexpr const char* kGeneralMessage = "Check DOS Manual For Error Description ";
 
+// While the handler's messages stand, the console knows that a fault waits
+// for a person, however the handler leaves.
+class FaultOnScreen {
+ public:
+  explicit FaultOnScreen(Console& console) : console_(console) { console_.SetFaultShown(true); }
+  ~FaultOnScreen() { console_.SetFaultShown(false); }
+  FaultOnScreen(const FaultOnScreen&) = delete;
+  FaultOnScreen& operator=(const FaultOnScreen&) = delete;
+
+ private:
+  Console& console_;
+};
+
 // The numbers of the system-error line: a blank for the sign of a number that
 // is not negative, blanks in front, and only the last `width` characters kept.
 constexpr Alignment kErrorLineNumber{.signBlank = true, .cutToWidth = true};
@@ -46,6 +59,7 @@ void ErrorHandler::Blank(int row, int column, int cells) {
 
 void ErrorHandler::Handle(int number, int section) {
   Console& console = context_.screen.console();
+  const FaultOnScreen fault(console);
   Blank(23, 2, 77);
   Blank(24, 2, 77);
   Blank(25, 1, 80);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 constexpr std::string_view kProgramOption = "--program";
+constexpr std::string_view kTourOption = "--tour";
 
 int Answer(std::string_view command, const std::string& text) {
   if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
@@ -71,6 +72,12 @@ CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* 
       }
       first = usage::ProgramNamed(name);
       if (first == nullptr) return refuse("no program '" + std::string(name) + "': the programs are " + ProgramNames());
+    } else if (argument == kTourOption) {
+      line.tour = TourUse::kKiosk;
+    } else if (argument == std::string(kTourOption) + "=once") {
+      line.tour = TourUse::kOnce;
+    } else if (argument.starts_with(std::string(kTourOption) + '=')) {
+      return refuse("--tour takes =once or nothing, not '" + std::string(argument.substr(kTourOption.size() + 1)) + "'");
     } else {
       const char* what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
       return refuse(what + std::string(argument) + "'");

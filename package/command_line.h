@@ -2,8 +2,10 @@
 // The command line of the executable. It is run by the name of a program's
 // link, which starts the run at that program, or by any other name (kesp,
 // through the launcher), which starts it at the tutorial; --program NAME
-// starts it at another program. --help and --version are answered on
-// standard output without a terminal; anything else is a bad command line.
+// starts it at another program; --tour plays the self-running tour, which
+// starts at the tutorial's title screen whatever the name or --program says.
+// --help and --version are answered on standard output without a terminal;
+// anything else is a bad command line.
 #include <optional>
 #include <span>
 #include <string>
@@ -11,10 +13,15 @@
 
 namespace kesp {
 
+// The self-running tour played once (--tour=once), or again and again as
+// in a kiosk (--tour).
+enum class TourUse { kOnce, kKiosk };
+
 struct CommandLine {
   std::string command;        // the name the executable was run by, for its messages
   std::optional<int> status;  // the command line was answered (help, version, a bad one): the exit status
   std::string first;          // otherwise the program the run starts at
+  std::optional<TourUse> tour;
 };
 
 // Reads the command line of the executable run as `invokedAs` (its argv[0])

@@ -50,7 +50,11 @@ std::unique_ptr<Printer> PrinterFor(std::string_view setting, std::chrono::milli
   return std::make_unique<FilePrinter>(std::string(setting), PrinterPath::Named, timeout);
 }
 
-std::unique_ptr<Printer> ConfiguredPrinter() { return PrinterFor(Setting("KESP_PRINTER"), kPrinterTimeout); }
+std::unique_ptr<Printer> ConfiguredPrinter(bool loopingTour) {
+  const std::string_view setting = Setting("KESP_PRINTER");
+  if (setting.empty() && loopingTour) return std::make_unique<FilePrinter>(kTourPrinterFile, PrinterPath::Fresh, kPrinterTimeout);
+  return PrinterFor(setting, kPrinterTimeout);
+}
 
 std::string PrinterSettingFault() {
   const std::string_view printer = Setting("KESP_PRINTER");

@@ -17,8 +17,14 @@ namespace kesp {
 // before the first print operation.
 std::unique_ptr<Printer> PrinterFor(std::string_view setting, std::chrono::milliseconds timeout);
 
-// The printer for KESP_PRINTER, with the time-out above.
-std::unique_ptr<Printer> ConfiguredPrinter();
+// Where a looping tour prints when KESP_PRINTER is unset: a file of the
+// current directory that each run rewrites, so that it never grows beyond
+// one tour's printouts.
+inline constexpr const char* kTourPrinterFile = "TOUR.TXT";
+
+// The printer for KESP_PRINTER, with the time-out above; unset, for a run of
+// a looping tour, TOUR.TXT.
+std::unique_ptr<Printer> ConfiguredPrinter(bool loopingTour = false);
 
 // Why the printer's settings cannot work, for a refusal before the screen
 // starts: a KESP_PRINTER command that is no executable file (looked up on

@@ -35,8 +35,9 @@ void AppendEntry(std::string& out, std::string_view term, std::string_view meani
   out += ".TP\n.B " + Roff(term) + '\n' + Roff(meaning) + '\n';
 }
 
-// A form of the command line: its options in bold, what the user fills in
-// in italics, the blanks, brackets and bars between them as they are.
+// A form of the command line: its options and their words in bold, what the
+// user fills in (in capitals) in italics, the blanks, brackets and bars
+// between them as they are.
 std::string SynopsisForm(std::string_view form) {
   std::string out;
   while (!form.empty()) {
@@ -47,7 +48,8 @@ std::string SynopsisForm(std::string_view form) {
       continue;
     }
     const std::string_view word = form.substr(0, end);
-    out += (word.starts_with('-') ? "\\fB" : "\\fI") + Roff(word) + "\\fR";
+    const bool filledIn = std::ranges::all_of(word, [](char c) { return c >= 'A' && c <= 'Z'; });
+    out += (filledIn ? "\\fI" : "\\fB") + Roff(word) + "\\fR";
     form.remove_prefix(end);
   }
   return out;

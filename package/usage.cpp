@@ -8,12 +8,13 @@
 namespace kesp::usage {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSynopsis = {
+constexpr std::array<std::string_view, 3> kSynopsis = {
     "[--program NAME]",
+    "--tour[=once]",
     "--help | --version",
 };
 
-constexpr std::array<std::string_view, 3> kDescription = {
+constexpr std::array<std::string_view, 4> kDescription = {
     "An interactive demonstration of a construction cost-estimating product: a text tutorial, a simulated "
     "main menu with bar menus, hot keys and help windows, and canned screens filled with sample data, with "
     "132-column printed sample reports. It runs full screen in a terminal of at least 80 x 25: the programs "
@@ -27,6 +28,15 @@ constexpr std::array<std::string_view, 3> kDescription = {
     "lower case, beside it in libexec/kesp/: run by one of those names (kesptext, kespmenu, ...), it starts "
     "at that program in the current folder. A folder without TOLBCNTL.FIL shows its screens black on black, "
     "and an empty TOLBCNTL.FIL is left there.",
+    "With --tour the package plays itself, for people who do not know its keys: the tour of "
+    "share/kesp/tour-steps.txt, key by key, from the tutorial's title screen through every menu, help window, "
+    "demonstration and printout, and again from a fresh run when it ends, as on a stand at a trade show. The "
+    "first key stops it and does nothing else: the screen it had reached is the visitor's, and the next keys "
+    "act. After 2 minutes without a key the run ends and the tour starts again, unless an error message waits "
+    "for an answer. Its printouts go to TOUR.TXT, rewritten by each run, unless KESP_PRINTER names a "
+    "destination. On the title screen it chooses the monitor type whose record the control file holds "
+    "(COLOR OR EGA where it holds another), so a ready-made record keeps its bytes. --tour=once plays it once "
+    "and ends with the run; its printouts go where printing goes.",
 };
 
 constexpr std::array<Entry, 5> kPrograms = {{
@@ -43,9 +53,13 @@ constexpr std::array<std::string_view, 1> kProgramsText = {
     "The programs of the package, by the names --program takes:",
 };
 
-constexpr std::array<Entry, 3> kOptions = {{
+constexpr std::array<Entry, 5> kOptions = {{
     {"--program NAME",
      "start the run at the program NAME (KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 or KESPDMO2, in any case)"},
+    {"--tour",
+     "play the self-running tour from the tutorial's title screen, again and again, until a key stops it; "
+     "after 2 minutes without a key it starts again (Ctrl-C ends it)"},
+    {"--tour=once", "play the tour once; the run ends with it"},
     {"--help", "write the help on standard output and end"},
     {"--version", "write the version on standard output and end"},
 }};
@@ -70,7 +84,7 @@ constexpr std::array<std::string_view, 1> kKeysText = {
     "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
 };
 
-constexpr std::array<Entry, 4> kSettings = {{
+constexpr std::array<Entry, 5> kSettings = {{
     {"KESP_PRINTER",
      "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
      "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
@@ -86,18 +100,24 @@ constexpr std::array<Entry, 4> kSettings = {{
      "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
      "a lone Esc is the Esc key once the wait is over; a terminal that speaks the progressive keyboard "
      "protocol needs no wait"},
+    {"KESP_TOUR_PACE",
+     "the pace of --tour: a positive number that the tour's times are divided by (1 when unset, 2 twice as "
+     "fast, 0.5 half as fast); anything else is refused"},
 }};
 constexpr std::array<std::string_view, 1> kSettingsText = {
     "Environment variables, additions of this terminal edition; the package needs none of them.",
 };
 
-constexpr std::array<Entry, 6> kFiles = {{
+constexpr std::array<Entry, 8> kFiles = {{
     {"TOLBCNTL.FIL",
      "the control file, in the folder the package runs in: its colour record sets the colours of the screens, "
      "and the tutorial rewrites it when the monitor type is chosen. Only a regular file is used: a folder, "
      "FIFO, device or symbolic link of that name is a device I/O error."},
     {"PRINTOUT.TXT",
      "the printed reports when KESP_PRINTER is unset, appended; only a regular file, never through a link"},
+    {"TOUR.TXT",
+     "the printed reports of --tour when KESP_PRINTER is unset, rewritten by each run of the tour, in the folder "
+     "the package runs in; only a regular file, never through a link"},
     {"UNPRINTED.TXT",
      "the lines a report still owed the printer when the run ended, however it ended; standard error says "
      "how many and why"},
@@ -107,6 +127,9 @@ constexpr std::array<Entry, 6> kFiles = {{
     {"share/kesp/TOLBCNTL.FIL",
      "the shipped control file, under the installation's prefix (/usr for the Debian package, /usr/local "
      "for make install); data/TOLBCNTL.FIL in the source"},
+    {"share/kesp/tour-steps.txt",
+     "under the same prefix, the tour that --tour plays, built into the executable: its chapters and steps, "
+     "each a key and the seconds a viewer needs to take in what it leads to; data/tour-steps.txt in the source"},
     {"libexec/kesp/",
      "under the same prefix, the executable kesp and its links kesptext, kespmenu, kespdemo, kespdmo1 and "
      "kespdmo2, each starting at its program in the current folder"},
@@ -117,8 +140,9 @@ constexpr std::array<Entry, 5> kExitStatuses = {{
     {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
           "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
     {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
-          "hangs up as the program starts), a bad command line (anything but --program NAME, --help or "
-          "--version), or a printer setting that cannot work"},
+          "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
+          "--tour=once, --help or --version), a printer setting that cannot work, or a KESP_TOUR_PACE that is "
+          "no positive number"},
     {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
               "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
               "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
@@ -127,9 +151,11 @@ constexpr std::array<Entry, 5> kExitStatuses = {{
                  "shell shows 128+n"},
 }};
 
-constexpr std::array<Entry, 6> kExamples = {{
+constexpr std::array<Entry, 8> kExamples = {{
     {"kesp", "the tutorial, in kesp's own folder"},
     {"kesp --program KESPMENU", "straight to the simulated product menu"},
+    {"kesp --tour", "the package playing itself on a stand, again and again, its printouts in TOUR.TXT"},
+    {"KESP_TOUR_PACE=2 kesp --tour=once", "the tour once, twice as fast"},
     {"xterm -geometry 80x25 -e kesp", "the package in a new terminal of exactly 80 x 25"},
     {"KESP_PRINTER='|lp -o cpi=17' kesp",
      "the reports printed through the spooler, each report a print job of its own, at 17 characters an inch "

@@ -1,6 +1,8 @@
 #pragma once
 // What presents the console to a user: a real terminal, or a script in tests.
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "screen/key.h"
@@ -8,6 +10,14 @@
 namespace kesp {
 
 class Console;
+
+// When a wait for keys gives up.
+using KeyDeadline = std::chrono::steady_clock::time_point;
+
+// The time-out of a poll-like wait, in whole milliseconds (-1 for none):
+// the sooner of `timeout` and the time left until `deadline` (rounded up,
+// never below 0).
+int WaitMilliseconds(int timeout, std::optional<KeyDeadline> deadline);
 
 class TerminalBackend {
  public:
@@ -19,8 +29,11 @@ class TerminalBackend {
   // Brings the terminal up to date with the console's cells, cursor and border.
   virtual void Present(const Console& console) = 0;
 
-  // Blocks until at least one key has arrived and appends it to the queue.
-  virtual void WaitForKeys(const Console& console, std::deque<Key>& queue) = 0;
+  // Blocks until at least one key has arrived and appends it to the queue,
+  // or until `deadline` has passed; false when it passed first. A display
+  // that can be touched ends the wait too when the person at it touches the
+  // screen, with no key: they are there.
+  virtual bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) = 0;
 
   // Appends the keys that have already arrived, without waiting.
   virtual void TakeArrivedKeys(std::deque<Key>& queue) = 0;

@@ -102,7 +102,8 @@ Key Console::WaitKey() {
   if (queue_.empty()) {
     if (!announcements_.empty()) backend_.Announce(Joined(announcements_));
     backend_.Present(*this);
-    backend_.WaitForKeys(*this, queue_);
+    // A touch of the screen ends the wait with no key: wait on.
+    while (queue_.empty()) backend_.WaitForKeys(*this, queue_, std::nullopt);
   }
   return Take();
 }

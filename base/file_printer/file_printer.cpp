@@ -57,6 +57,7 @@ void FilePrinter::Deliver() {
     const OpenedPrinterFile opened = OpenPrinterFile(path_, kind_, timeout_);
     fd_ = opened.fd;
     opened_ = opened.kind;
+    if (kind_ == PrinterPath::Fresh) kind_ = PrinterPath::Default;  // opened again after a fault, it keeps what it has
   }
   const WriteOutcome outcome = WriteWithin(fd_, held.substr(written_), timeout_);
   written_ += outcome.written;

@@ -46,8 +46,8 @@ int OpenNamed(const std::string& path, std::chrono::milliseconds timeout) {
 }  // namespace
 
 OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std::chrono::milliseconds timeout) {
-  if (kind == PrinterPath::Default) {
-    const RegularFile file = OpenRegularFile(path.c_str(), kAppend);
+  if (kind != PrinterPath::Named) {
+    const RegularFile file = OpenRegularFile(path.c_str(), kind == PrinterPath::Fresh ? kAppend | O_TRUNC : kAppend);
     if (file.fd < 0) throw CannotOpen(path, FailureText(file));
     return {file.fd, OpenedPrinterFile::Kind::File};
   }

@@ -7,6 +7,7 @@ namespace kesp {
 
 enum class PrinterPath {
   Default,  // the file of that name in the current directory: a regular file only, never through a link
+  Fresh,    // the same, emptied when it is first opened, so that it holds what one printer printed
   Named,    // a path the user named: followed, links included; a file, a character device or a FIFO
 };
 

@@ -19,9 +19,11 @@ EM_JS(void, kesp_page_present,
                       cursorShown != 0, border);
 });
 
-// Waits for the page's next keys, then copies up to `capacity` of them.
-EM_ASYNC_JS(int, kesp_page_wait_keys, (std::uint8_t* pairs, int capacity), {
-  await Module.page.keysArrived();
+// Waits at most `milliseconds` (-1: as long as it takes) for the page's next
+// keys or a touch of its screen, then copies up to `capacity` keys; -1 when
+// the time ran out first.
+EM_ASYNC_JS(int, kesp_page_wait_keys, (std::uint8_t* pairs, int capacity, int milliseconds), {
+  if (!(await Module.page.keysArrived(milliseconds))) return -1;
   return Module.page.takeKeys(HEAPU8.subarray(pairs, pairs + 2 * capacity));
 });
 
@@ -50,10 +52,11 @@ class PageBackend final : public TerminalBackend {
                       console.CursorShown(), console.Border());
   }
 
-  void WaitForKeys(const Console&, std::deque<Key>& queue) override {
-    int count = 0;
-    while (count == 0) count = kesp_page_wait_keys(pairs_.data(), kCapacity);
+  bool WaitForKeys(const Console&, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
+    const int count = kesp_page_wait_keys(pairs_.data(), kCapacity, WaitMilliseconds(-1, deadline));
+    if (count < 0) return false;
     Append(count, queue);
+    return true;
   }
 
   void TakeArrivedKeys(std::deque<Key>& queue) override {

@@ -106,7 +106,7 @@ class TerminfoTerminal final : public TerminalBackend {
 
   bool Monochrome() const override { return palette_ == Palette::kMonochrome; }
   void Present(const Console& console) override;
-  void WaitForKeys(const Console& console, std::deque<Key>& queue) override;
+  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override;
   void TakeArrivedKeys(std::deque<Key>& queue) override;
   void Bell() override { Send(bel_); }
 
@@ -308,15 +308,18 @@ std::size_t TerminfoTerminal::TakeKeys(std::deque<Key>& queue) {
   return taken;
 }
 
-void TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queue) {
+bool TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queue,
+                                   std::optional<KeyDeadline> deadline) {
   while (TakeKeys(queue) == 0) {
+    if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
     pollfd fds[2] = {{keys_->Fd(), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-    const int ready = poll(fds, 2, keys_->PollTimeout());
+    const int ready = poll(fds, 2, WaitMilliseconds(keys_->PollTimeout(), deadline));
     if (ready < 0 && errno != EINTR) throw TerminalGone();
     if (ready <= 0) continue;
     if (fds[1].revents & POLLIN) HandleEvents(console);
     ReadInput(fds[0].revents);
   }
+  return true;
 }
 
 void TerminfoTerminal::TakeArrivedKeys(std::deque<Key>& queue) {

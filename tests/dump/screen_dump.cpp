@@ -114,12 +114,13 @@ class WalkBackend : public TerminalBackend {
   void Present(const Console& console) override {
     dump_.Say("present " + std::to_string(dump_.Frame(console, bells_)));
   }
-  void WaitForKeys(const Console& console, std::deque<Key>& queue) override {
+  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline>) override {
     const int frame = dump_.Frame(console, bells_);
     if (keysLeft_-- <= 0) throw ScriptEnded();
     const Key key = kWalkKeys[random_() % kWalkKeys.size()];
     dump_.Say("wait " + std::to_string(frame) + " key " + Describe(key));
     queue.push_back(key);
+    return true;
   }
   void TakeArrivedKeys(std::deque<Key>&) override {}
   void Bell() override { ++bells_; }

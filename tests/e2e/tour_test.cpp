@@ -1,7 +1,8 @@
-// The whole package in a real terminal at 80 x 25: the tour of tour.steps,
-// from the tutorial's title screen through every shell menu, help window and
-// demonstration, back to the tutorial and out, with the printer file, the
-// control file and the terminal checked at the end.
+// The whole package in a real terminal at 80 x 25: the tour's steps
+// (data/tour-steps.txt) walked key by key, from the tutorial's title screen
+// through every shell menu, help window and demonstration, back to the
+// tutorial and out, with the printer file, the control file and the
+// terminal checked at the end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +43,7 @@ TEST(TourEndToEnd, TheWholePackageFromTheTutorialAndBack) {
   const std::string printout = (dir.path() / "printer.txt").string();
   TmuxSession tmux(RunThenReport(dir.path(), BuildExecutable("kesptext")), {}, {"KESP_PRINTER=" + printout});
 
-  ASSERT_TRUE(RunSteps(tmux, ReadTourSteps(KESP_TOUR_STEPS)));
+  ASSERT_TRUE(RunSteps(tmux, TourSteps()));
 
   EXPECT_EQ(tmux.WaitForExit(), 0);
   const std::string screen = tmux.Screen();

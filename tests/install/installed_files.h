@@ -14,6 +14,7 @@ inline const std::set<std::string> kInstalledFiles = {
     "libexec/kesp/kespdmo1",
     "libexec/kesp/kespdmo2",
     "share/kesp/TOLBCNTL.FIL",
+    "share/kesp/tour-steps.txt",
     "share/man/man1/kesp.1.gz",
     "share/doc/kesp/README.md",
     "share/doc/kesp/docs/estimate.png",

@@ -48,7 +48,8 @@ class CommandLineTest : public testing::TestWithParam<Name> {
   // Whether `help` opens with the forms of the command line and the sentence
   // that says where the run starts.
   testing::AssertionResult Opens(const std::string& help, const std::string& first) const {
-    const std::string forms = "Usage: " + Command() + " [--program NAME]\n   or: " + Command() + " --help | --version\n\n";
+    const std::string forms = "Usage: " + Command() + " [--program NAME]\n   or: " + Command() + " --tour[=once]\n   or: " +
+                              Command() + " --help | --version\n\n";
     const std::string sentence = Command() + " runs the construction cost-estimating demonstration package, starting at " +
                                  first + " unless --program names another program.";
     const std::size_t end = help.find("\n\n", forms.size());
@@ -66,7 +67,8 @@ TEST_P(CommandLineTest, HelpNamesTheCommandAsItWasRunAndWhereItsRunStarts) {
   EXPECT_TRUE(Opens(help.out, GetParam().first));
   for (const char* topic : {"\nPrograms:\n", "\nOptions:\n", "\nKeys:\n", "\nSettings:\n", "\nFiles:\n",
                             "\nExit status:\n", "\nExamples:\n", "\nSee also:\n", "TOLBCNTL.FIL", "KESP_PRINTER",
-                            "KESP_PAPER", "NO_COLOR", "ESCDELAY", "128+n", "~/.local/share/kesp"}) {
+                            "KESP_PAPER", "NO_COLOR", "ESCDELAY", "KESP_TOUR_PACE", "--tour=once", "TOUR.TXT", "128+n",
+                            "~/.local/share/kesp"}) {
     EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
   }
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 79u) << line;
@@ -97,6 +99,9 @@ TEST_P(CommandLineTest, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
       {{"--program", "KESPDMO3", "--help"},
        "no program 'KESPDMO3': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
       {{"--program="}, "no program '': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
+      {{"--tour=twice"}, "--tour takes =once or nothing, not 'twice'"},
+      {{"--tour="}, "--tour takes =once or nothing, not ''"},
+      {{"--tours"}, "unknown option '--tours'"},
   };
   for (const auto& each : cases) {
     const CommandResult bad = Run(each.arguments);
@@ -110,6 +115,20 @@ TEST_P(CommandLineTest, HelpThatCannotBeWrittenIsAFailure) {
   const CommandResult full = Run({"--help"}, {.outputFile = "/dev/full"});
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, Command() + ": cannot write to standard output: No space left on device\n");
+}
+
+// A tour's pace that is no positive number is refused before the screen
+// starts, without a terminal as with one; a run without --tour does not
+// read it.
+TEST_P(CommandLineTest, ATourPaceThatIsNoPositiveNumberIsRefusedBeforeTheScreenStarts) {
+  for (const char* pace : {"0", "-2", "fast", "1e3"}) {
+    const CommandResult bad = Run({"--tour=once"}, {.environment = {std::string("KESP_TOUR_PACE=") + pace}});
+    EXPECT_EQ(bad.status, 2) << pace;
+    EXPECT_EQ(bad.err, Command() + ": KESP_TOUR_PACE=\"" + pace + "\" is not a positive number (2 plays the tour twice as fast)\n");
+  }
+  const CommandResult untoured = Run({}, {.environment = {"KESP_TOUR_PACE=fast"}});
+  EXPECT_EQ(untoured.status, 2);
+  EXPECT_EQ(untoured.err, Command() + ": standard input and output must be a terminal\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryName, CommandLineTest, testing::ValuesIn(EveryName()),

@@ -15,9 +15,9 @@ class ListeningBackend : public HeadlessBackend {
   using HeadlessBackend::HeadlessBackend;
 
   void Announce(std::string_view text) override { told_ = text; }
-  void WaitForKeys(const Console& console, std::deque<Key>& queue) override {
+  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
     heard_.push_back(std::exchange(told_, {}));
-    HeadlessBackend::WaitForKeys(console, queue);
+    return HeadlessBackend::WaitForKeys(console, queue, deadline);
   }
 
   // What was told before each key wait, in order.

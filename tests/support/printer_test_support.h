@@ -60,9 +60,9 @@ class WatchedBackend : public HeadlessBackend {
  public:
   std::function<void(const Console&)> onWait;
 
-  void WaitForKeys(const Console& console, std::deque<Key>& queue) override {
+  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
     if (onWait) onWait(console);
-    HeadlessBackend::WaitForKeys(console, queue);
+    return HeadlessBackend::WaitForKeys(console, queue, deadline);
   }
 };
 

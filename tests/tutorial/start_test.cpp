@@ -130,9 +130,9 @@ TEST(TutorialStartTest, FromTheShellTheTopicMenuOpensOnItsSecondEntry) {
 class InterveningBackend : public HeadlessBackend {
  public:
   std::function<void()> beforeFirstWait;
-  void WaitForKeys(const Console& console, std::deque<Key>& queue) override {
+  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
     if (beforeFirstWait) std::exchange(beforeFirstWait, nullptr)();
-    HeadlessBackend::WaitForKeys(console, queue);
+    return HeadlessBackend::WaitForKeys(console, queue, deadline);
   }
 };
 

@@ -123,7 +123,7 @@ const PRINT_TWO_REPORTS = [
   { keys: ['Enter'], fact: { row: 3, col: 35, text: 'Report Title' } },
   { keys: ['Space'], fact: { row: 14, col: 21, text: '  You may print the cost items which you have entered   ' } },
   { keys: ['p'], fact: { row: 10, col: 26, text: '  Detail Report                 ' } },
-  { keys: ['Down', 'Enter'], fact: { row: 10, col: 6, text: 'Reports require a wide carriage printer' } },
+  { keys: ['ArrowDown', 'Enter'], fact: { row: 10, col: 6, text: 'Reports require a wide carriage printer' } },
   { keys: ['Space'], fact: { row: 13, col: 21, text: '  In the Tallyframe, Subdivisions are' } },
   { keys: ['p'], fact: { row: 11, col: 26, text: '  Subdivision Report            ' } },
 ];

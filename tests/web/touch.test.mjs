@@ -15,9 +15,9 @@ const TITLE_SCREEN = { row: 13, col: 30, text: '  COLOR OR EGA  ' };
 
 const shared = useBrowser(PHONE);
 
-// The key bar's button for a key of the tour's steps (tmux names).
-const BAR_NAMES = { Escape: 'Esc', Enter: 'Enter', Up: 'Up', Down: 'Down', Left: 'Left', Right: 'Right',
-                    Home: 'Home', End: 'End', PPage: 'PgUp', NPage: 'PgDn', Tab: 'Tab' };
+// The key bar's button for a key of the tour's steps.
+const BAR_NAMES = { Escape: 'Esc', Enter: 'Enter', ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left',
+                    ArrowRight: 'Right', Home: 'Home', End: 'End', PageUp: 'PgUp', PageDown: 'PgDn', Tab: 'Tab' };
 
 const bar = (page, name) => page.getByRole('button', { name, exact: true });
 

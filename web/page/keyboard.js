@@ -41,6 +41,7 @@ export class Keyboard {
   constructor(characterCode) {
     this.characterCode = characterCode;
     this.queue = [];
+    this.touched = false;  // the screen was touched or clicked since the last wait ended
     this.wakeUp = null;
     this.taken = [];  // every key the program has taken, for the test hook
   }
@@ -76,13 +77,30 @@ export class Keyboard {
     this.wakeUp?.();
   }
 
-  // Resolves once a key is waiting.
-  arrived() {
-    if (this.queue.length > 0) return Promise.resolve();
+  // A touch or click on the screen: the person at it is there, though no key came.
+  touch() {
+    this.touched = true;
+    this.wakeUp?.();
+  }
+
+  // Resolves with true once a key is waiting or the screen has been touched
+  // (the wait takes the touch), or with false when `milliseconds` (unless
+  // negative) pass first.
+  arrived(milliseconds = -1) {
+    if (this.queue.length > 0 || this.touched) {
+      this.touched = false;
+      return Promise.resolve(true);
+    }
     return new Promise((resolve) => {
-      this.wakeUp = () => {
+      const timer = milliseconds >= 0 ? setTimeout(() => {
         this.wakeUp = null;
-        resolve();
+        resolve(false);
+      }, milliseconds) : null;
+      this.wakeUp = () => {
+        clearTimeout(timer);
+        this.wakeUp = null;
+        this.touched = false;
+        resolve(true);
       };
     });
   }
@@ -102,5 +120,6 @@ export class Keyboard {
   // Forgets what was typed, for a new run.
   clear() {
     this.queue.length = 0;
+    this.touched = false;
   }
 }

@@ -2,7 +2,9 @@
 // its display, keyboard, printer and disk. Settings in the address:
 // ?program=NAME starts at that program (the tutorial KESPTEXT by default),
 // ?mono shows the monochrome display, ?memfs keeps the files in memory only,
-// ?keys shows the key bar where there is no touch screen.
+// ?keys shows the key bar where there is no touch screen, ?tour plays the
+// self-running tour again and again (?tour=once: once), &pace=2 twice as
+// fast. The program checks the tour's settings and plays it.
 import createKesp from './kesp.js';
 import { bell } from './bell.js';
 import { Display } from './display.js';
@@ -16,6 +18,8 @@ const settings = new URLSearchParams(location.search);
 const firstProgram = (settings.get('program') || 'KESPTEXT').toUpperCase();
 const monochrome = settings.has('mono');
 const inMemory = settings.has('memfs');
+const tour = settings.get('tour');  // null: no tour
+const pace = settings.get('pace');
 
 const element = (id) => document.getElementById(id);
 const frame = element('frame');
@@ -48,6 +52,21 @@ function tell(message, offered = null) {
   button.hidden = !offered;
   button.onclick = offered;
 }
+
+// The tour beside the screen: the offer to watch it while a run's title
+// screen waits for its first key, and what the tour is doing in the status line.
+const watchTour = element('watch-tour');
+const offersTour = tour === null && firstProgram === 'KESPTEXT';
+let tourTold = false;
+function tellOfTour(message) {
+  tourTold = message !== '';
+  tell(message);
+}
+watchTour.addEventListener('click', () => {
+  settings.delete('program');
+  settings.set('tour', 'once');
+  location.search = settings.toString();
+});
 
 // What a key led to, for a screen reader: the program's text in code page 437.
 // The same text again is still a new announcement.
@@ -82,11 +101,17 @@ const page = {
     hook.frames++;
   },
   announce,
-  keysArrived() {
+  keysArrived(milliseconds) {
     folder.store();  // what the program wrote before this wait
-    return keyboard.arrived();
+    return keyboard.arrived(milliseconds);
   },
-  takeKeys: (pairs) => keyboard.take(pairs),
+  takeKeys(pairs) {
+    const count = keyboard.take(pairs);
+    if (count > 0) watchTour.hidden = true;
+    return count;
+  },
+  tourPlaying: () => tellOfTour('The tour plays by itself: a key, or a tap or click on the screen, stops it and gives you the keys.'),
+  tourStopped: (chapter) => tellOfTour(`The tour has stopped in “${chapter}”: the keys are yours.`),
   bell,
   failed(message) {
     failure = message;
@@ -96,15 +121,18 @@ const page = {
 async function run() {
   failure = '';
   show('running');
+  watchTour.hidden = !offersTour;
   let status;
   try {
-    status = await kesp.ccall('kesp_run', 'number', ['string', 'number'], [firstProgram, monochrome ? 1 : 0],
-                              { async: true });
+    status = await kesp.ccall('kesp_run', 'number', ['string', 'number', 'string', 'string'],
+                              [firstProgram, monochrome ? 1 : 0, tour, pace], { async: true });
   } catch (error) {
     status = 1;
     failure ||= String(error.message ?? error);
   }
   await folder.store();
+  watchTour.hidden = true;
+  if (tourTold) tellOfTour('');
   show(status === 0 ? 'ended' : 'failed', failure);
 }
 
@@ -142,7 +170,11 @@ document.addEventListener('keydown', (event) => {
 document.addEventListener('keyup', (event) => {
   if (hook.state === 'running' && event.key === 'Alt') event.preventDefault();
 });
-frame.addEventListener('pointerdown', () => frame.focus());
+// A touch or click on the screen: someone is at it, which ends the program's wait (and stops a tour).
+frame.addEventListener('pointerdown', () => {
+  frame.focus();
+  keyboard.touch();
+});
 
 for (const again of document.querySelectorAll('.start-again')) {
   // After an abort the module is gone: a new page makes a new one.
@@ -167,12 +199,14 @@ addEventListener('error', (event) => {
 });
 addEventListener('unhandledrejection', (event) => show('failed', `The page failed: ${event.reason?.message ?? event.reason}`));
 
-// The test hook: what a cell shows, the keys the program has taken, and when
-// the files have reached the browser's storage.
+// The test hook: what a cell shows, the keys the program has taken, when
+// the files have reached the browser's storage, and what a file of the
+// program's folder holds.
 window.kespPage = Object.assign(hook, {
   cell: (row, column) => display.cellAt(row, column),
   keysTaken: keyboard.taken,
   stored: () => folder?.store(),
+  file: (name) => Array.from(kesp.FS.readFile(folder.path(name))),
 });
 
 display.fitInto(element('stage'));

@@ -195,6 +195,39 @@ TEST_F(FilePrinterTest, LinksAreRefusedForPrintoutTxtAndFollowedForANamedPath) {
   EXPECT_EQ(ReadFile("elsewhere/missing.txt"), "NAMED\r\n");
 }
 
+// A looping tour's printer, KESP_PRINTER unset: TOUR.TXT, emptied when each
+// run's printer first opens it, kept when a fault has it opened again, and
+// never emptied through a link. A named destination is appended to as ever.
+TEST_F(FilePrinterTest, ALoopingToursRunRewritesTourTxtButNeverThroughALink) {
+  ::unsetenv("KESP_PRINTER");
+  WriteFile("TOUR.TXT", "an earlier run's\r\n");
+  std::unique_ptr<Printer> printer = ConfiguredPrinter(true);
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "an earlier run's\r\n");  // nothing opened before the first line
+  printer->PrintLine("FIRST");
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\n");
+  const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previousLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+  const rlimit smallLimit{10, previousLimit.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &smallLimit);
+  const int failure = FailureOf([&] { printer->PrintLine("SECOND"); });
+  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+  ::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(failure, error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([&] { printer->PrintLine("SECOND"); }), 0);
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\nSECOND\r\n");
+
+  std::filesystem::remove("TOUR.TXT");
+  WriteFile("elsewhere.txt", "kept\r\n");
+  std::filesystem::create_symlink("elsewhere.txt", "TOUR.TXT");
+  EXPECT_EQ(FailureOf([] { ConfiguredPrinter(true)->PrintLine("LINE"); }), error_number::kDeviceFault);
+  EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\n");
+
+  ::setenv("KESP_PRINTER", "elsewhere.txt", 1);
+  ConfiguredPrinter(true)->PrintLine("NAMED");
+  EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\nNAMED\r\n");
+}
+
 // The rest of a line that failed, when the run ends before its retry: one
 // more try, and the line kept in UNPRINTED.TXT when that fails too.
 TEST_F(FilePrinterTest, ALineStillOwedAtTheEndOfTheRunIsKeptWhenItCannotBePrinted) {

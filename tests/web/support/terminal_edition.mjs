@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 
 import { REPOSITORY } from './browser.mjs';
+import { tmuxKey } from './tour.mjs';
 
 const run = promisify(execFile);
 const BIN = process.env.KESP_BIN ?? join(REPOSITORY, 'build/bin');
@@ -39,7 +40,7 @@ export async function terminalPrintout(program, steps) {
                'set-option', '-g', 'default-terminal', 'tmux-256color', ';', 'new-session', '-d', '-x', '80', '-y', '25', command);
     const screen = async () => (await tmux('capture-pane', '-p')).stdout;
     for (const [index, step] of steps.entries()) {
-      if (step.keys.length > 0) await tmux('send-keys', ...step.keys);
+      if (step.keys.length > 0) await tmux('send-keys', ...step.keys.map(tmuxKey));
       const deadline = Date.now() + STEP_LIMIT_MS;
       let shown;
       while (!holds((shown = await screen()), step.fact)) {

@@ -1,52 +1,51 @@
-// The tour of the whole package (tests/e2e/tour.steps, which the terminal's
-// tour walks in tmux), read and walked in the page.
+// The tour of the whole package (data/tour-steps.txt, the table the package
+// plays and the terminal's tour walks in tmux), read and walked in the page.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { REPOSITORY } from './browser.mjs';
 import { PC_COLOURS, showsText } from './screen.mjs';
 
-export const TOUR_STEPS = join(REPOSITORY, 'tests/e2e/tour.steps');
+export const TOUR_STEPS = join(REPOSITORY, 'data/tour-steps.txt');
 
-// The steps: { keys: tmux key names, fact: { row, col, text, look } or
-// { end: true } }, a look being { fg, bg } in PC colours.
+// The steps as the tests walk them: { keys, fact }, the keys of the table
+// up to each step that says what the screen shows, and that: { row, col,
+// text, look } (a look { fg, bg } in PC colours, or null for any) or
+// { end: true }. The keys are named as the PC key table and Playwright name
+// them (Space for the blank); the tests' control file holds the colour
+// record, so the choice of the monitor type is no key.
 export function readTourSteps(file = TOUR_STEPS) {
-  const looks = {};
   const steps = [];
-  readFileSync(file, 'utf8').split('\n').forEach((line, index) => {
-    if (line === '' || line.startsWith('#')) return;
-    const where = `${file}:${index + 1}`;
-    const look = line.match(/^look (\S+) ([0-9A-Fa-f]{2})$/);
-    if (look) {
-      const attribute = parseInt(look[2], 16);
-      looks[look[1]] = { fg: attribute & 15, bg: (attribute >> 4) & 7 };
-      return;
-    }
-    const [keys, fact] = line.split(/\|(.*)/s);
-    if (fact === undefined) throw new Error(`${where}: no |`);
-    const step = { keys: keys.trim().split(/\s+/).filter((key) => key !== '-'), fact: null };
+  let keys = [];
+  readFileSync(file, 'utf8').split('\n').forEach((text, index) => {
+    const line = text.trim();
+    if (line === '' || line.startsWith('#') || line.startsWith('chapter ')) return;
+    const [fields, fact] = line.split(/\|(.*)/s);
+    const [key] = fields.trim().split(/\s+/);
+    if (key !== '-' && key !== 'MonitorType') keys.push(key);
+    if (fact === undefined) return;
     const parts = fact.trim().match(/^(\d+) (\d+) (\S+) "(.*)"$/);
-    if (fact.trim() === 'end') step.fact = { end: true };
-    else if (!parts) throw new Error(`${where}: no row, column, look and quoted text`);
+    let shown;
+    if (fact.trim() === 'end') shown = { end: true };
+    else if (!parts) throw new Error(`${file}:${index + 1}: no row, column, attribute and quoted text`);
     else {
-      const [, row, col, name, text] = parts;
-      if (name !== '-' && !looks[name]) throw new Error(`${where}: no look named ${name}`);
-      step.fact = { row: Number(row), col: Number(col), text, look: name === '-' ? null : looks[name] };
+      const [, row, col, attribute, said] = parts;
+      const look = attribute === '-' ? null : { fg: parseInt(attribute, 16) & 15, bg: (parseInt(attribute, 16) >> 4) & 7 };
+      shown = { row: Number(row), col: Number(col), text: said, look };
     }
-    steps.push(step);
+    steps.push({ keys, fact: shown });
+    keys = [];
   });
   return steps;
 }
 
-// tmux's key names as Playwright names the same keys.
-const PLAYWRIGHT_KEYS = {
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
-  PPage: 'PageUp', NPage: 'PageDown', IC: 'Insert', DC: 'Delete', BSpace: 'Backspace', BTab: 'Shift+Tab',
+// The keys of the PC key table that tmux names otherwise.
+const TMUX_KEYS = {
+  ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right',
+  PageUp: 'PPage', PageDown: 'NPage', Insert: 'IC', Delete: 'DC', Backspace: 'BSpace',
 };
 
-function playwrightKey(name) {
-  return PLAYWRIGHT_KEYS[name] ?? name.replace(/^C-/, 'Control+').replace(/^M-/, 'Alt+');
-}
+export const tmuxKey = (name) => TMUX_KEYS[name] ?? name;
 
 function describe(index, step) {
   const { fact } = step;
@@ -65,8 +64,8 @@ function expectation(fact) {
   return { row: fact.row, col: fact.col, text: fact.text, look };
 }
 
-// Presses a key of the steps (a tmux key name) on the page's keyboard.
-const pressOnKeyboard = (page, key) => page.keyboard.press(playwrightKey(key));
+// Presses a key of the steps on the page's keyboard.
+const pressOnKeyboard = (page, key) => page.keyboard.press(key);
 
 // Walks the steps: each its keys, pressed one after the other without
 // waiting, then a wait until its fact holds. A fact that held before its keys
