@@ -44,6 +44,10 @@ const SCRIPT = `
   // drawn in the blinking characters' dark phase.
   window.cellsShown = (count) => {
     const { display } = window;
+    // The blinking phase may be dark just now: read the bright one, drawn
+    // afresh, before the dark one.
+    display.blinkOff = false;
+    display.paintAll();
     const canvas = document.querySelector('#screen canvas');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
     const colourAt = (x, y) => '#' + [0, 1, 2].map((c) => pixels.data[(y * canvas.width + x) * 4 + c].toString(16).padStart(2, '0')).join('').toUpperCase();
