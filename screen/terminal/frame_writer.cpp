@@ -169,15 +169,13 @@ FrameWriter::FrameWriter(TerminalCapabilities caps, Glyphs glyphs) : caps_(std::
 }
 
 std::string FrameWriter::Enter() {
+  Entered();
+  return caps_.smcup + caps_.enacs + caps_.civis;
+}
+
+void FrameWriter::Entered() {
   Forget();
-  std::string bytes = caps_.smcup + caps_.enacs;
-  if (!caps_.civis.empty()) {
-    bytes += caps_.civis;
-    cursor_ = Cursor::kHidden;
-  } else {
-    cursor_ = Cursor::kUnknown;
-  }
-  return bytes;
+  cursor_ = caps_.civis.empty() ? Cursor::kUnknown : Cursor::kHidden;
 }
 
 void FrameWriter::Forget() {

@@ -34,6 +34,8 @@ class FrameWriter {
   // alternate screen, the line-drawing set, the cursor hidden. The next
   // frame then draws everything.
   std::string Enter();
+  // The terminal has taken Enter()'s bytes again (sent for it, after a stop).
+  void Entered();
 
   // What the terminal shows is no longer known: the next frame draws everything.
   void Forget();

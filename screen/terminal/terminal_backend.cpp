@@ -21,7 +21,9 @@
 #include "screen/terminal/picture.h"
 #include "screen/terminal/startup_probe.h"
 #include "screen/terminal/terminal_gone.h"
+#include "screen/terminal/terminal_modes.h"
 #include "screen/terminal/terminal_signals.h"
+#include "screen/terminal/terminal_write.h"
 #include "screen/terminal/terminfo.h"
 #include "screen/terminal/undo_stack.h"
 
@@ -74,24 +76,6 @@ termios ProgramMode(termios mode) {
   return mode;
 }
 
-// Writes all of `bytes` with the handled signals held back, so that none
-// lands inside an escape sequence; false when the terminal takes no more.
-bool WriteAll(std::string_view bytes) {
-  terminal_signals::HandledSignalsBlocked blocked;
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd out = {STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else if (written == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The terminal's size, where it tells it, at most kLargestTerminal.
 std::optional<TerminalSize> SizeNow() {
   winsize size{};
@@ -116,8 +100,7 @@ class TerminfoTerminal final : public TerminalBackend {
   void ReadInput(short events);
   void ReadWaitingInput();
   void TakeProbeAnswers();
-  void PushKeyboardProtocol();
-  void UpdateResetSequence();
+  std::string ScreenSetting() const;
   void ReadSize();
   void HandleEvents(const Console& console);
   std::size_t TakeKeys(std::deque<Key>& queue);
@@ -135,12 +118,14 @@ class TerminfoTerminal final : public TerminalBackend {
   Key interruptKey_, suspendKey_;
   bool probeAnswered_ = false;
   bool keyboardPushed_ = false;
+  TerminalModes modes_{STDOUT_FILENO};
 
   // The start-up's request for a size the screen fits in, and the size before it.
   std::optional<TerminalSize> sizeBefore_;
   TerminalSize requested_;
   std::optional<TerminalCapabilities> caps_;
-  std::string leave_;  // the sequence that ends the program's screen
+  std::string enter_;  // the sequence that takes the terminal into the program's screen
+  std::string leave_;  // the sequence that ends it
 
   // Declared last, so destroyed first: its steps may use every member above,
   // on the way out and when the constructor throws alike.
@@ -177,24 +162,23 @@ TerminfoTerminal::TerminfoTerminal() {
   writer_.emplace(*caps_, LocaleIsUtf8() ? Glyphs::kUtf8 : Glyphs::kLineDrawing);
 
   leave_ = LeaveSequence(*caps_, std::nullopt);
-  UpdateResetSequence();
   size_ = SizeNow().value_or(TerminalSize{kScreenRows, kScreenColumns});
-  std::string start = writer_->Enter();
+  enter_ = writer_->Enter();
+  std::string screen = enter_;
   if (!ScreenFits(size_)) {  // most terminals open at 80 x 24: ask for room, once
     sizeBefore_ = size_;
     requested_ = {std::max(size_.rows, kScreenRows), std::max(size_.columns, kScreenColumns)};
-    start += SizeRequest(requested_);
+    screen += SizeRequest(requested_);
   }
-  start += kProbeQuery;
-  undo_.Push([this] { WriteAll(leave_); });
-  Send(start);
+  undo_.Push([this] { modes_.UndoAll(); });
+  modes_.Set(TerminalMode::kScreen, screen, leave_, kProbeQuery);
   if (sizeBefore_) AwaitRequestedSize();
   ReadWaitingInput();  // a terminal that has gone already fails the start-up
   ReadSize();
 }
 
 void TerminfoTerminal::Send(std::string_view bytes) {
-  if (!WriteAll(bytes)) throw TerminalGone();
+  if (!WriteToTerminal(STDOUT_FILENO, bytes)) throw TerminalGone();
 }
 
 // Waits for the size the start-up asked for, so that the notice for a small
@@ -237,23 +221,17 @@ void TerminfoTerminal::TakeProbeAnswers() {
   const ProbeReplies replies = keys_->TakeProbeReplies();
   probeAnswered_ = replies.finished;
   if (replies.synchronizedOutput) writer_->SetSynchronized(true);
-  if (replies.keyboardProtocol && !keyboardPushed_) PushKeyboardProtocol();
+  if (replies.keyboardProtocol && !keyboardPushed_) {
+    keyboardPushed_ = true;
+    modes_.Set(TerminalMode::kKeyboardProtocol, std::string(kPushDisambiguation), std::string(kPopKeyboardMode));
+  }
 }
 
-// Pushes the keyboard protocol's disambiguation, with its pop on the way
-// out. The reset sequence holds the pop before the push is sent: a signal
-// between the two pops a stack with nothing pushed, which does nothing.
-void TerminfoTerminal::PushKeyboardProtocol() {
-  keyboardPushed_ = true;
-  UpdateResetSequence();
-  undo_.Push([] { WriteAll(kPopKeyboardMode); });
-  Send(kPushDisambiguation);
-}
-
-// What a signal's handler writes to end the program's screen: the keyboard
-// protocol popped where it was pushed, then the screen left.
-void TerminfoTerminal::UpdateResetSequence() {
-  terminal_signals::SetResetSequence(std::string(keyboardPushed_ ? kPopKeyboardMode : "") + leave_);
+// How the program's screen is set again after a stop: the size asked for at
+// the start asked for again where it had taken effect, since the stop gave
+// back the old one.
+std::string TerminfoTerminal::ScreenSetting() const {
+  return sizeBefore_ && size_ == requested_ ? enter_ + SizeRequest(requested_) : enter_;
 }
 
 void TerminfoTerminal::ReadSize() {
@@ -264,7 +242,7 @@ void TerminfoTerminal::ReadSize() {
   if (sizeBefore_) {
     // While the terminal has the size asked for, the end asks for the old one again.
     leave_ = LeaveSequence(*caps_, size_ == requested_ ? sizeBefore_ : std::nullopt);
-    UpdateResetSequence();
+    modes_.Change(TerminalMode::kScreen, ScreenSetting(), leave_);
   }
 }
 
@@ -276,12 +254,14 @@ void TerminfoTerminal::Present(const Console& console) {
 void TerminfoTerminal::HandleEvents(const Console& console) {
   const int events = terminal_signals::TakeEvents();
   if (events & terminal_signals::kContinued) {
-    // The stop left the program's screen and popped the keyboard protocol, and gave back the old size where the
-    // start-up's request had taken effect.
-    std::string enter = writer_->Enter();
-    if (sizeBefore_ && size_ == requested_) enter += SizeRequest(requested_);
-    if (keyboardPushed_) enter += kPushDisambiguation;
-    Send(enter);
+    // After a stop of ours, the screen is entered afresh with every mode the
+    // stop undid; after any other, what the terminal shows may have been
+    // written over: the next frame draws it all.
+    if (modes_.PutBackAfterStop()) {
+      writer_->Entered();
+    } else {
+      writer_->Forget();
+    }
   }
   if (events & (terminal_signals::kResized | terminal_signals::kContinued)) {
     ReadSize();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "screen/ending_signals.h"
 
@@ -69,6 +70,7 @@ struct State {
   bool programSet = false;
   char reset[256] = {};
   std::size_t resetLength = 0;
+  bool undoneByStop = false;  // the reset was written by a stop, nothing put back since
   int wakeRead = -1;
   int wakeWrite = -1;
   std::atomic<int> events{0};
@@ -128,6 +130,9 @@ void OnCrash(int signal) {
 void OnStop(int) {
   const int savedErrno = errno;
   RestoreNow();
+  // Nothing is set on the terminal now: a second stop or an ending undoes nothing more.
+  state.resetLength = 0;
+  state.undoneByStop = true;
   struct sigaction stop = {};
   stop.sa_handler = SIG_DFL;
   sigaction(SIGTSTP, &stop, nullptr);
@@ -217,6 +222,7 @@ int Install(int ttyFd, int outFd, const termios& original) {
   state.original = original;
   state.programSet = false;
   state.resetLength = 0;
+  state.undoneByStop = false;
   state.wakeRead = pipeEnds[0];
   state.wakeWrite = pipeEnds[1];
   state.events = 0;
@@ -258,6 +264,10 @@ void SetResetSequence(std::string_view bytes) {
   state.resetLength = std::min(bytes.size(), sizeof state.reset);
   std::copy_n(bytes.begin(), state.resetLength, state.reset);
 }
+
+bool UndoneByStop() { return state.undoneByStop; }
+
+bool TakeUndoneByStop() { return std::exchange(state.undoneByStop, false); }
 
 void SetLastWords(LastWords say) { lastWords.store(say); }
 

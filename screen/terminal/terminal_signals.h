@@ -9,8 +9,10 @@
 //   same, then the disposition that was there before is put back and the
 //   signal raised again, so that the process dies by it (a core dump stays
 //   possible) or a sanitizer's handler still reports it.
-// Ctrl-Z restores the terminal too and stops; on continuing, the program's
-// mode comes back and the main loop is woken to redraw. A resize only wakes
+// Ctrl-Z restores the terminal too and stops, leaving the modes it undid
+// undone until the main loop puts them back; on continuing, the program's
+// terminal settings come back and the main loop is woken to do that and
+// redraw. A continue that no stop of ours came before only wakes it to redraw. A resize only wakes
 // the main loop, through a self-pipe. SIGPIPE and SIGXFSZ are ignored: a
 // write to a reader that has gone, or past the file-size limit, is an error
 // return (EPIPE, EFBIG) for the writer to report.
@@ -47,8 +49,14 @@ void Remove();
 
 // The mode that continuing after Ctrl-Z sets again.
 void SetProgramMode(const termios& mode);
-// The bytes that end the program's screen (longer ones are cut).
+// The bytes that undo every mode the program has set on the terminal and end
+// its screen (longer ones are cut); call with the handled signals held back.
 void SetResetSequence(std::string_view bytes);
+
+// Whether a stop has written the reset sequence and nothing has put the modes
+// back since; Take also forgets it. Call with the handled signals held back.
+bool UndoneByStop();
+bool TakeUndoneByStop();
 
 // The events since the last call; empties the wake pipe.
 int TakeEvents();

@@ -25,15 +25,17 @@ const std::string kPop = "\x1b[<u";
 const std::string kEnterScreen = "\x1b[?1049h";
 const std::string kLeaveScreen = "\x1b[?1049l";
 
-// What is wrong with the pushes and pops in the output, if anything: each
-// push on the program's screen with nothing pushed, each pop of a push and
-// before the screen is left, nothing pushed at the end.
+// What is wrong with the pushes and pops in the output, if anything: the
+// screen entered only from outside it, each push on the program's screen with
+// nothing pushed, each pop of a push and before the screen is left, nothing
+// pushed at the end.
 std::string WrongTurns(const std::string& output) {
   bool onScreen = false, pushed = false;
   int pushes = 0;
   for (std::size_t at = 0; (at = output.find('\x1b', at)) != std::string::npos; ++at) {
     const std::string_view rest = std::string_view(output).substr(at);
     if (rest.starts_with(kEnterScreen)) {
+      if (onScreen) return "the screen entered on the screen";
       onScreen = true;
     } else if (rest.starts_with(kLeaveScreen)) {
       if (pushed) return "the screen left with the protocol pushed";
@@ -105,6 +107,55 @@ TEST(KeyboardProtocol, IsPushedOnTheScreenAndPoppedOnEveryWayOut) {
     std::size_t pushes = 0;
     for (std::size_t at = 0; (at = output.find(kPush, at)) != std::string::npos; ++at) ++pushes;
     EXPECT_EQ(pushes, way.resumes ? 2u : 1u);
+  }
+}
+
+// A continue that no stop of the program's came before (one the terminal
+// sent, or the end of a SIGSTOP) puts nothing back: the screen is drawn
+// again, every mode as it was. A stop of the program's that does not take
+// effect (the probe has no job control around it) undoes the modes and they
+// are put back at once; a continue after it changes nothing more.
+TEST(KeyboardProtocol, IsPushedOnceAndPoppedOnceWhateverContinuesAndStopsCome) {
+  struct Step {
+    std::function<void(PtyProgram&)> act;
+    bool redraws;  // the screen is drawn whole again after it (SIGSTOP shows nothing until continued)
+  };
+  const Step cont{[](PtyProgram& p) { p.Signal(SIGCONT); }, true};
+  const Step stop{[](PtyProgram& p) { p.Signal(SIGSTOP); }, false};
+  const Step tstp{[](PtyProgram& p) { p.Signal(SIGTSTP); }, true};
+  const Step ctrlZ{[](PtyProgram& p) { p.Type("\x1b[122;5u"); }, true};
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::size_t pushes;
+  } cases[] = {
+      {"SIGCONT alone", {cont}, 1},
+      {"SIGSTOP, then SIGCONT", {stop, cont}, 1},
+      {"SIGTSTP, then SIGCONT", {tstp, cont}, 2},
+      {"Ctrl-Z, then SIGCONT twice", {ctrlZ, cont, cont}, 2},
+  };
+  for (const auto& way : cases) {
+    SCOPED_TRACE(way.what);
+    ProbeOnTerminal probe(kAnswerWithKeyboard);
+    ASSERT_TRUE(probe.ReadUntil(kPush));
+    ASSERT_TRUE(probe.ReadUntil("ready"));
+    std::string output = probe.TakeOutput();
+    for (const Step& step : way.steps) {
+      step.act(probe);
+      if (step.redraws) {
+        ASSERT_TRUE(probe.ReadUntil("ready"));
+      }
+      output += probe.TakeOutput();
+    }
+    probe.Type("q");
+    EXPECT_EQ(Ending(probe.WaitStatus()), "exit 0");
+    output += probe.TakeOutput();
+    EXPECT_EQ(WrongTurns(output), "") << testing::PrintToString(output);
+    std::size_t pushes = 0, pops = 0;
+    for (std::size_t at = 0; (at = output.find(kPush, at)) != std::string::npos; ++at) ++pushes;
+    for (std::size_t at = 0; (at = output.find(kPop, at)) != std::string::npos; ++at) ++pops;
+    EXPECT_EQ(pushes, way.pushes) << testing::PrintToString(output);
+    EXPECT_EQ(pops, pushes) << testing::PrintToString(output);
   }
 }
 
