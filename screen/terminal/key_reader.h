@@ -30,8 +30,8 @@ class KeyReader {
   // or for the Esc wait to pass.
   std::vector<Key> Take();
 
-  // Takes the answers to the start-up probe out of the bytes read so far.
-  ProbeReplies TakeProbeReplies() { return kesp::TakeProbeReplies(pending_); }
+  // Takes the answers to the start-up probe out of the bytes read so far, into `replies`.
+  void TakeProbeReplies(ProbeReplies& replies) { kesp::TakeProbeReplies(pending_, replies); }
 
   // How long a poll may sleep: -1 when no bytes wait, else the milliseconds
   // until the Esc wait is over.

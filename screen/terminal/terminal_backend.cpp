@@ -20,6 +20,7 @@
 #include "screen/terminal/keyboard_protocol.h"
 #include "screen/terminal/picture.h"
 #include "screen/terminal/startup_probe.h"
+#include "screen/terminal/terminal_features.h"
 #include "screen/terminal/terminal_gone.h"
 #include "screen/terminal/terminal_modes.h"
 #include "screen/terminal/terminal_signals.h"
@@ -106,6 +107,7 @@ class TerminfoTerminal final : public TerminalBackend {
   std::size_t TakeKeys(std::deque<Key>& queue);
 
   Palette palette_ = Palette::kMonochrome;
+  PaletteChoice paletteChoice_ = PaletteChoice::kPc;
   std::string bel_;
   std::optional<FrameWriter> writer_;
   std::optional<KeyReader> keys_;
@@ -116,8 +118,8 @@ class TerminfoTerminal final : public TerminalBackend {
   // protocol sends them as keys, where the line discipline would have made
   // them signals.
   Key interruptKey_, suspendKey_;
+  ProbeReplies replies_;  // the start-up probe's answers so far
   bool probeAnswered_ = false;
-  bool keyboardPushed_ = false;
   TerminalModes modes_{STDOUT_FILENO};
 
   // The start-up's request for a size the screen fits in, and the size before it.
@@ -145,6 +147,10 @@ TerminfoTerminal::TerminfoTerminal() {
     throw std::runtime_error(std::string("the terminal type \"") + term + "\" cannot place the cursor");
   }
   palette_ = PaletteOf(*caps_);
+  const char* paletteSetting = std::getenv("KESP_PALETTE");
+  const std::optional<PaletteChoice> choice = PaletteChoiceOf(paletteSetting);
+  if (!choice) throw std::runtime_error("KESP_PALETTE=" + std::string(paletteSetting) + " is neither pc nor terminal");
+  paletteChoice_ = *choice;
   bel_ = caps_->bel;
 
   termios original;
@@ -171,7 +177,7 @@ TerminfoTerminal::TerminfoTerminal() {
     screen += SizeRequest(requested_);
   }
   undo_.Push([this] { modes_.UndoAll(); });
-  modes_.Set(TerminalMode::kScreen, screen, leave_, kProbeQuery);
+  modes_.Set(TerminalMode::kScreen, screen, leave_, ProbeQuery(AsksForThePalette(*caps_, palette_, paletteChoice_)));
   if (sizeBefore_) AwaitRequestedSize();
   ReadWaitingInput();  // a terminal that has gone already fails the start-up
   ReadSize();
@@ -214,17 +220,20 @@ void TerminfoTerminal::ReadWaitingInput() {
   if (poll(&input, 1, 0) > 0) ReadInput(input.revents);
 }
 
-// The answers to the start-up probe, whenever they come: what they say the
-// terminal has is turned on for the frames and keys after them.
+// The answers to the start-up probe, whenever they come: once the last has
+// come, what they say the terminal has is turned on for the frames and keys
+// after them, and the PC's colours set in a write of their own.
 void TerminfoTerminal::TakeProbeAnswers() {
   if (probeAnswered_) return;
-  const ProbeReplies replies = keys_->TakeProbeReplies();
-  probeAnswered_ = replies.finished;
-  if (replies.synchronizedOutput) writer_->SetSynchronized(true);
-  if (replies.keyboardProtocol && !keyboardPushed_) {
-    keyboardPushed_ = true;
+  keys_->TakeProbeReplies(replies_);
+  if (!replies_.finished) return;
+  probeAnswered_ = true;
+  const TerminalFeatures features = FeaturesOf(*caps_, palette_, paletteChoice_, replies_);
+  writer_->SetSynchronized(features.synchronizedOutput);
+  if (features.keyboardProtocol) {
     modes_.Set(TerminalMode::kKeyboardProtocol, std::string(kPushDisambiguation), std::string(kPopKeyboardMode));
   }
+  if (features.palette) modes_.Set(TerminalMode::kPalette, features.palette->set, features.palette->undo);
 }
 
 // How the program's screen is set again after a stop: the size asked for at

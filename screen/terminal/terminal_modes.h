@@ -11,7 +11,7 @@
 
 namespace kesp {
 
-enum class TerminalMode { kScreen, kKeyboardProtocol };
+enum class TerminalMode { kScreen, kKeyboardProtocol, kPalette };
 
 class TerminalModes {
  public:

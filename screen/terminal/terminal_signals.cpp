@@ -68,7 +68,7 @@ struct State {
   termios original{};
   termios program{};
   bool programSet = false;
-  char reset[256] = {};
+  char reset[2048] = {};  // the palette given back colour by colour is the longest part
   std::size_t resetLength = 0;
   bool undoneByStop = false;  // the reset was written by a stop, nothing put back since
   int wakeRead = -1;

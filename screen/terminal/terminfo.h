@@ -22,6 +22,7 @@ struct TerminalCapabilities {
   std::string rmam, smam;                                       // automatic margins off and on
   std::string sgr0, bold, blink, rev, smul, rmul, setaf, setab, op;  // renditions and colours
   std::string bel;
+  std::string initc;  // setting a colour of the palette (its form only: the values are the program's)
   int colors = 0;
   bool bce = false;   // erasing fills with the current background colour
   bool am = false;    // writing the last column wraps

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,7 @@ TEST(KeyboardProtocol, IsNeitherPushedNorPoppedWhereTheTerminalDoesNotAnswer) {
     probe.Signal(SIGTERM);
     EXPECT_EQ(Ending(probe.WaitStatus()), "exit 143");
     const std::string output = probe.TakeOutput();
-    EXPECT_EQ(output.find("\x1b[>"), std::string::npos) << testing::PrintToString(output);
+    EXPECT_FALSE(std::regex_search(output, std::regex("\x1b\\[>[0-9]*u"))) << testing::PrintToString(output);
     EXPECT_EQ(output.find("\x1b[<"), std::string::npos) << testing::PrintToString(output);
   }
 }

@@ -1,0 +1,38 @@
+#pragma once
+// What the program turns on for the terminal once the start-up probe has
+// been answered: decided from the terminal's terminfo entry, its answers and
+// the row of the known terminals that holds for it, never from TERM alone.
+#include <optional>
+#include <string_view>
+
+#include "screen/terminal/cell_style.h"
+#include "screen/terminal/pc_palette.h"
+#include "screen/terminal/startup_probe.h"
+#include "screen/terminal/terminfo.h"
+
+namespace kesp {
+
+// KESP_PALETTE: the PC's colours for the run (pc, the default), or the
+// terminal's own (terminal).
+enum class PaletteChoice { kPc, kTerminal };
+
+// The choice KESP_PALETTE's value makes; nothing for a value it cannot be.
+std::optional<PaletteChoice> PaletteChoiceOf(const char* setting);
+
+// Whether the start-up probe asks for the terminal's sixteen colours: where
+// they are to be set and its terminfo entry sets them by OSC 4.
+bool AsksForThePalette(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice);
+
+struct TerminalFeatures {
+  bool synchronizedOutput = false;
+  bool keyboardProtocol = false;
+  // The palette's change for the run; nothing where it is left alone: the
+  // terminal's colours wanted, no colours shown, or no sure way to set the
+  // PC's and give the terminal's back.
+  std::optional<PaletteChange> palette;
+};
+
+TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice,
+                            const ProbeReplies& replies);
+
+}  // namespace kesp
