@@ -241,6 +241,12 @@ TerminalCell FrameWriter::RenditionFor(const Picture& picture, int row, int col)
   return best;
 }
 
+void FrameWriter::Use(const BeyondTerminfo& found) {
+  repeats_ = found.repeat && !caps_.rep.empty();
+  if (found.eraseCharacters && caps_.ech.empty()) caps_.ech = "\x1b[%p1%dX";
+  caps_.bce = caps_.bce || found.backgroundErase;
+}
+
 std::string FrameWriter::Frame(const Picture& picture) {
   std::string out;
   if (!shownKnown_ || shown_.size != picture.size) Clear(picture, out);
@@ -271,7 +277,7 @@ std::string FrameWriter::Frame(const Picture& picture) {
       }
       SetRendition(rendition, out);
       Put(ch, out);
-      ++col;
+      col += 1 + RepeatRun(picture, row, col + 1, out);
     }
     rowsChanged += changed ? 1 : 0;
   }
@@ -481,6 +487,31 @@ void FrameWriter::Put(std::uint8_t ch, std::string& out) {
     wrapRow_ = caps_.am && !marginOff && row_ + 1 < rows ? row_ + 1 : -1;
     row_ = col_ = -1;
   }
+}
+
+// Where the terminal repeats characters and it is shorter than writing them,
+// repeats the character just written over the run from `col` that is to show
+// it in the same rendition, and returns the run's length; else returns 0.
+// The run stops short of the last column, where terminals differ on the wrap.
+int FrameWriter::RepeatRun(const Picture& picture, int row, int col, std::string& out) {
+  if (!repeats_ || row_ != row || col_ != col) return 0;
+  const std::uint8_t ch = picture.At(row, col - 1).ch;
+  int end = col;
+  for (; end < picture.size.columns - 1; ++end) {
+    const Wanted wanted = WantedAt(picture, row, end);
+    if (wanted.cell.ch != ch || !LooksLike(rendition_, wanted.cell, wanted.loose)) break;
+  }
+  // Cells that show already at the run's end are left as they are.
+  while (end > col && Shows(picture, row, end - 1)) --end;
+  const int count = end - col;
+  if (count < 1) return 0;
+  // The entry's rep writes the character, then the repeat: only the repeat is wanted.
+  const std::string repeat = Expand(caps_.rep, 'x', count + 1);
+  if (!repeat.starts_with('x') || repeat.size() - 1 >= glyph_[ch].size() * static_cast<std::size_t>(count)) return 0;
+  out.append(repeat, 1);
+  for (int at = col; at < end; ++at) shown_.At(row, at) = InRendition(ch, rendition_);
+  col_ = end;
+  return count;
 }
 
 void FrameWriter::PlaceCursor(const Picture& picture, std::string& out) {

@@ -30,6 +30,16 @@ class FrameWriter {
   // more than a few rows goes between its begin and end marks.
   void SetSynchronized(bool on) { synchronized_ = on; }
 
+  // What the terminal was found to do beyond its terminfo entry, used from
+  // the next frame on: repeating a character (only where the entry names
+  // rep), erasing characters, erasing in the current background colour.
+  struct BeyondTerminfo {
+    bool repeat = false;
+    bool eraseCharacters = false;
+    bool backgroundErase = false;
+  };
+  void Use(const BeyondTerminfo& found);
+
   // The bytes that take the terminal into the program's screen: the
   // alternate screen, the line-drawing set, the cursor hidden. The next
   // frame then draws everything.
@@ -71,6 +81,7 @@ class FrameWriter {
   void SetRendition(const TerminalCell& want, std::string& out);
   bool CharsetFits(std::uint8_t ch) const;
   void Put(std::uint8_t ch, std::string& out);
+  int RepeatRun(const Picture& picture, int row, int col, std::string& out);
   void PlaceCursor(const Picture& picture, std::string& out);
 
   TerminalCapabilities caps_;
@@ -80,6 +91,7 @@ class FrameWriter {
   std::uint8_t attributes_ = 0;  // the attributes the terminal has
   bool colours_ = false;
   bool synchronized_ = false;
+  bool repeats_ = false;  // REP is used
 
   Picture shown_{{}};
   bool shownKnown_ = false;

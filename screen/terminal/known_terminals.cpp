@@ -15,18 +15,15 @@ constexpr KnownTerminal kKnownTerminals[] = {
     {"XTerm", 41, "379", "379",
      {.synchronizedOutput = false, .keyboardProtocol = false, .sgrMouse = true, .paletteSetting = true,
       .paletteStack = true}},
-    // kitty 0.26.5 answers every question and erases in the current
-    // background, which its terminfo entry (xterm-kitty) leaves out.
+    // kitty 0.26.5 answers every question.
     {"kitty", 0, "0.26", "0.26.5",
-     {.backgroundErase = true, .synchronizedOutput = true, .keyboardProtocol = true, .sgrMouse = true,
-      .paletteSetting = true, .paletteStack = true}},
+     {.synchronizedOutput = true, .keyboardProtocol = true, .sgrMouse = true, .paletteSetting = true,
+      .paletteStack = true}},
     // tmux 3.3a answers XTVERSION "tmux 3.3a" and none of the other
-    // questions, yet erases characters and in the current background (which
-    // tmux-256color leaves out), takes SGR mouse reports and sets its pane's
-    // palette by OSC 4 (OSC 104 resets it); it keeps no palette stack.
+    // questions, yet takes SGR mouse reports and sets its pane's palette by
+    // OSC 4 (OSC 104 resets it); it keeps no palette stack.
     {"tmux", 84, "3.3", "3.3",
-     {.eraseCharacters = true, .backgroundErase = true, .keyboardProtocol = false, .sgrMouse = true,
-      .paletteSetting = true, .paletteStack = false}},
+     {.keyboardProtocol = false, .sgrMouse = true, .paletteSetting = true, .paletteStack = false}},
 };
 
 std::vector<int> Numbers(std::string_view version) {

@@ -77,6 +77,11 @@ Scan ScanControlSequence(std::string_view rest, ProbeReplies& replies) {
     else return {Found::kOther, end + 1};
   } else if (final == 'u' && body.starts_with('?') && body.find_first_not_of("0123456789", 1) == std::string_view::npos) {
     replies.keyboardProtocol = true;
+  } else if (final == 'R' && body.starts_with('?')) {
+    // The cursor's place: ? row ; column, and a page where the terminal has pages.
+    const std::size_t semicolon = body.find(';');
+    if (semicolon == std::string_view::npos) return {Found::kOther, end + 1};
+    replies.cursorColumn = Number(body.substr(semicolon + 1));
   } else if (final == 'Q' && body.ends_with('#')) {
     replies.paletteStack = true;  // xterm answers CSI ? depth ; most # Q, kitty the same without the ?
   } else {
@@ -135,8 +140,9 @@ Scan ScanAt(std::string_view rest, ProbeReplies& replies) {
 
 }  // namespace
 
-std::string ProbeQuery(bool askPalette) {
-  std::string query = "\x1b[>0q\x1b[>c";
+std::string ProbeQuery(bool askPalette, std::string_view repeatTrial) {
+  std::string query = repeatTrial.empty() ? "" : std::string(repeatTrial) + "\x1b[?6n";
+  query += "\x1b[>0q\x1b[>c";
   if (askPalette) {
     for (int colour = 0; colour < 16; ++colour) query += "\x1b]4;" + std::to_string(colour) + ";?\x1b\\";
   }

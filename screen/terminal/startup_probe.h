@@ -18,8 +18,15 @@
 
 namespace kesp {
 
-// The questions; the palette's only where `askPalette`.
-std::string ProbeQuery(bool askPalette);
+// The questions; the palette's only where `askPalette`. `repeatTrial`, where
+// not empty, writes a character and a repeat of it at the top left corner,
+// where the first frame writes anyway: the cursor's place after it, asked
+// next, tells whether the terminal repeats.
+std::string ProbeQuery(bool askPalette, std::string_view repeatTrial);
+
+// Where the cursor stands after a repeat trial that the terminal honoured
+// (1-based): the character and its one repeat written from the first column.
+inline constexpr int kColumnAfterRepeat = 3;
 
 // The secondary device attributes: the terminal's kind and version, as it numbers them.
 struct SecondaryAttributes {
@@ -44,6 +51,7 @@ struct ProbeReplies {
   std::string version;              // XTVERSION's text ("XTerm(379)", "tmux 3.3a")
   std::optional<SecondaryAttributes> secondary;
   std::array<std::optional<AnsweredColour>, 16> palette;
+  std::optional<int> cursorColumn;  // where the repeat trial left the cursor (1-based)
 };
 
 // Takes the answers to the probe out of `bytes`, what has been read from the

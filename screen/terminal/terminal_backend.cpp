@@ -177,7 +177,7 @@ TerminfoTerminal::TerminfoTerminal() {
     screen += SizeRequest(requested_);
   }
   undo_.Push([this] { modes_.UndoAll(); });
-  modes_.Set(TerminalMode::kScreen, screen, leave_, ProbeQuery(AsksForThePalette(*caps_, palette_, paletteChoice_)));
+  modes_.Set(TerminalMode::kScreen, screen, leave_, ProbeQuery(AsksForThePalette(*caps_, palette_, paletteChoice_), RepeatTrial(*caps_)));
   if (sizeBefore_) AwaitRequestedSize();
   ReadWaitingInput();  // a terminal that has gone already fails the start-up
   ReadSize();
@@ -230,6 +230,7 @@ void TerminfoTerminal::TakeProbeAnswers() {
   probeAnswered_ = true;
   const TerminalFeatures features = FeaturesOf(*caps_, palette_, paletteChoice_, replies_);
   writer_->SetSynchronized(features.synchronizedOutput);
+  writer_->Use(features.beyondTerminfo);
   if (features.keyboardProtocol) {
     modes_.Set(TerminalMode::kKeyboardProtocol, std::string(kPushDisambiguation), std::string(kPopKeyboardMode));
   }

@@ -47,6 +47,11 @@ bool AsksForThePalette(const TerminalCapabilities& caps, Palette palette, Palett
   return choice == PaletteChoice::kPc && palette != Palette::kMonochrome && SetsByOsc4(caps);
 }
 
+std::string RepeatTrial(const TerminalCapabilities& caps) {
+  if (caps.rep.empty()) return {};
+  return (caps.home.empty() ? Expand(caps.cup, 0, 0) : caps.home) + Expand(caps.rep, 'x', 2);
+}
+
 TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice,
                             const ProbeReplies& replies) {
   static constexpr TerminalTraits kUnknown{};
@@ -55,6 +60,11 @@ TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, P
   TerminalFeatures features;
   features.synchronizedOutput = traits.synchronizedOutput.value_or(replies.synchronizedOutput);
   features.keyboardProtocol = traits.keyboardProtocol.value_or(replies.keyboardProtocol);
+  features.beyondTerminfo = {
+      .repeat = !caps.rep.empty() && traits.repeat.value_or(replies.cursorColumn == kColumnAfterRepeat),
+      .eraseCharacters = traits.eraseCharacters.value_or(false),
+      .backgroundErase = traits.backgroundErase.value_or(false),
+  };
   if (choice == PaletteChoice::kPc && palette != Palette::kMonochrome) features.palette = PaletteOf(caps, replies, traits);
   return features;
 }

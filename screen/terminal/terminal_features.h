@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "screen/terminal/cell_style.h"
+#include "screen/terminal/frame_writer.h"
 #include "screen/terminal/pc_palette.h"
 #include "screen/terminal/startup_probe.h"
 #include "screen/terminal/terminfo.h"
@@ -23,9 +24,14 @@ std::optional<PaletteChoice> PaletteChoiceOf(const char* setting);
 // they are to be set and its terminfo entry sets them by OSC 4.
 bool AsksForThePalette(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice);
 
+// The bytes of a repeat trial for the start-up probe: where the entry names
+// rep, the top left corner and a character repeated once; else none.
+std::string RepeatTrial(const TerminalCapabilities& caps);
+
 struct TerminalFeatures {
   bool synchronizedOutput = false;
   bool keyboardProtocol = false;
+  FrameWriter::BeyondTerminfo beyondTerminfo;
   // The palette's change for the run; nothing where it is left alone: the
   // terminal's colours wanted, no colours shown, or no sure way to set the
   // PC's and give the terminal's back.

@@ -62,7 +62,7 @@ std::optional<TerminalCapabilities> ReadTerminfo(const char* name) {
       {&caps.cup, "cup"},     {&caps.home, "home"},   {&caps.cr, "cr"},       {&caps.clear, "clear"},
       {&caps.cuf, "cuf"},     {&caps.cuf1, "cuf1"},   {&caps.cub, "cub"},     {&caps.cub1, "cub1"},
       {&caps.cud, "cud"},     {&caps.cud1, "cud1"},   {&caps.cuu, "cuu"},     {&caps.cuu1, "cuu1"},
-      {&caps.hpa, "hpa"},     {&caps.vpa, "vpa"},     {&caps.ech, "ech"},     {&caps.civis, "civis"},
+      {&caps.hpa, "hpa"},     {&caps.vpa, "vpa"},     {&caps.ech, "ech"},     {&caps.rep, "rep"},     {&caps.civis, "civis"},
       {&caps.cnorm, "cnorm"}, {&caps.smcup, "smcup"}, {&caps.rmcup, "rmcup"}, {&caps.enacs, "enacs"},
       {&caps.smacs, "smacs"}, {&caps.rmacs, "rmacs"}, {&caps.rmam, "rmam"},   {&caps.smam, "smam"},
       {&caps.sgr0, "sgr0"},   {&caps.bold, "bold"},   {&caps.blink, "blink"}, {&caps.rev, "rev"},

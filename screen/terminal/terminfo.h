@@ -16,6 +16,7 @@ struct TerminalCapabilities {
   std::string cup, home, cr, clear;                             // placing the cursor, clearing
   std::string cuf, cuf1, cub, cub1, cud, cud1, cuu, cuu1, hpa, vpa;  // relative and one-axis moves
   std::string ech;                                              // erasing a run of characters
+  std::string rep;                                              // repeating a character
   std::string civis, cnorm;                                     // hiding and showing the cursor
   std::string smcup, rmcup;                                     // the program's own screen
   std::string enacs, smacs, rmacs;                              // the line-drawing set

@@ -58,6 +58,42 @@ TEST(AnsweringTerminal, TheFirstFrameWaitsForNoAnswerAndALateOneStillCounts) {
   }
 }
 
+// The start-up writes a character and its repeat where the first frame
+// writes anyway and asks where the cursor went: where it went past the
+// repeat, the frames after the answer repeat runs of a glyph (the probe's
+// box has three of the top line in a row); where it did not, or nothing
+// answered, they write each glyph.
+TEST(AnsweringTerminal, RepeatsOnlyWhereTheStartUpsTrialShowsTheTerminalDoes) {
+  const struct {
+    const char* what;
+    std::string answer;
+    bool repeats;
+  } cases[] = {
+      {"honoured", "\x1b[?1;3R\x1b[?62;22c", true},
+      {"ignored", "\x1b[?1;2R\x1b[?62;22c", false},
+      {"no answer", "\x1b[?62;22c", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnsweringTerminal terminal({25, 80, 0, 0});
+    ASSERT_TRUE(terminal.ReadUntil("ready"));
+    const std::string first = terminal.TakeOutput();
+    const std::size_t trial = first.find("\x1b[Hx\x1b[1b\x1b[?6n");
+    EXPECT_NE(trial, std::string::npos) << testing::PrintToString(first);
+    EXPECT_LT(trial, first.find("ready"));  // before the first frame
+    terminal.Type(c.answer);
+    terminal.Type("x");  // taken after the answers
+    ASSERT_TRUE(terminal.ReadUntil("key 1: 120,0"));
+    terminal.TakeOutput();
+    terminal.Resize({26, 80, 0, 0});
+    ASSERT_TRUE(terminal.ReadUntil("ready"));
+    const std::string redrawn = terminal.TakeOutput();
+    EXPECT_EQ(redrawn.find("\u2550\x1b[2b") != std::string::npos, c.repeats) << testing::PrintToString(redrawn);
+    terminal.Type("q");
+    EXPECT_EQ(terminal.ExitStatus(), "exit 0");
+  }
+}
+
 TEST(AnsweringTerminal, ASmallTerminalIsAskedForRoomOnceAndForItsOldSizeAtTheEnd) {
   AnsweringTerminal terminal({24, 80, 0, 0});
   ASSERT_TRUE(terminal.ReadUntil(kProbeQuery));

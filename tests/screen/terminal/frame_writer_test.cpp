@@ -45,6 +45,12 @@ Picture Screen(TerminalSize size, TerminalCell fill, const std::vector<Text>& te
   return picture;
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 // Each frame's bytes after the first, which starts from an unknown terminal.
 std::vector<std::string> Frames(FrameWriter& writer, const std::vector<Picture>& pictures) {
   writer.Enter();
@@ -107,6 +113,35 @@ TEST(FrameWriter, ErasesARunOfBlanksOnlyWhereTheTerminalCan) {
 
 // A blank shows no bold, nor blinking unless it is reversed: it takes the
 // rendition that costs least, unless it is underlined or under the cursor.
+// A frame's row of one glyph: written out where the terminal is not known
+// to repeat, else the glyph once and the repeat of it, short of the last
+// column; and nothing repeated that is not a run.
+TEST(FrameWriter, RepeatsARunOfOneGlyphOnlyWhereTheTerminalDoes) {
+  const TerminalSize size{3, 30};
+  const std::string line(20, '\xCD');  // 20 of ═
+  const Picture blank = Screen(size, kText, {});
+  const Picture framed = Screen(size, kText, {{1, 2, line, kFrame}, {2, 10, std::string(20, 'a'), kFrame}});
+  const struct {
+    const char* term;
+    bool repeat;
+    std::string expected;
+  } cases[] = {
+      {"xterm-256color", false, "\x1b[37;41m" + Repeated("\u2550", 20) + "\n"},
+      {"xterm-256color", true, "\x1b[37;41m\u2550\x1b[19b\n"},
+      {"tmux-256color", true, "\x1b[37;41m" + Repeated("\u2550", 20) + "\n"},  // no rep in the entry
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + (c.repeat ? ", repeating" : ""));
+    FrameWriter writer(Entry(c.term), Glyphs::kUtf8);
+    writer.Use({.repeat = c.repeat});
+    const std::string frame = Frames(writer, {blank, framed})[0];
+    EXPECT_NE(frame.find(c.expected), std::string::npos) << testing::PrintToString(frame);
+    // The last row's run reaches the last column: repeated up to it, the last written.
+    const bool repeats = c.repeat && std::string(c.term) == "xterm-256color";
+    EXPECT_EQ(frame.find("a\x1b[18ba") != std::string::npos, repeats) << testing::PrintToString(frame);
+  }
+}
+
 TEST(FrameWriter, ABlankTakesTheCheapestRenditionWhereItsBoldCannotBeSeen) {
   constexpr TerminalCell kBright{.foreground = 7, .background = 4, .attributes = kBold};  // linux's bright white
   constexpr TerminalCell kBoldOnly{.attributes = kBold};
@@ -258,13 +293,15 @@ TEST(FrameWriter, TheSequencesAroundTheProgramsScreen) {
 // a few changes from the last: a terminal that reads the frames shows exactly each picture, never scrolls,
 // and has its cursor where the picture says.
 TEST(FrameWriter, ATerminalReadingTheFramesShowsEveryPicture) {
-  const char* terms[] = {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "vt220"};
+  const char* terms[] = {"xterm-256color", "xterm-kitty", "tmux-256color", "screen", "linux", "vt100", "vt220"};
   const std::uint8_t characters[] = {' ', ' ', ' ', 'a', 'Z', 0xC9, 0xCD, 0xBA, 0x18, 0xB0, 0x82, 0xDB};
   std::mt19937 random(2026);
   for (const char* term : terms) {
-    for (const Glyphs glyphs : {Glyphs::kUtf8, Glyphs::kLineDrawing}) {
-      SCOPED_TRACE(std::string(term) + (glyphs == Glyphs::kUtf8 ? " UTF-8" : " line drawing"));
-      const TerminalCapabilities caps = Entry(term);
+    for (const auto& [glyphs, beyond] : {std::pair{Glyphs::kUtf8, false}, {Glyphs::kLineDrawing, false},
+                                          {Glyphs::kUtf8, true}, {Glyphs::kLineDrawing, true}}) {
+      SCOPED_TRACE(std::string(term) + (glyphs == Glyphs::kUtf8 ? " UTF-8" : " line drawing") +
+                   (beyond ? ", repeating and erasing in the background beyond terminfo" : ""));
+      TerminalCapabilities caps = Entry(term);
       const int colours = caps.setaf.empty() ? 0 : std::min(caps.colors, 16);
       const auto anyCell = [&] {
         TerminalCell cell{.ch = characters[random() % std::size(characters)]};
@@ -277,6 +314,11 @@ TEST(FrameWriter, ATerminalReadingTheFramesShowsEveryPicture) {
       };
       const TerminalSize size{static_cast<int>(random() % 6) + 1, static_cast<int>(random() % 20) + 1};
       FrameWriter writer(caps, glyphs);
+      if (beyond) {
+        writer.Use({.repeat = true, .eraseCharacters = true, .backgroundErase = true});
+        if (caps.ech.empty()) caps.ech = "\x1b[%p1%dX";  // as the terminal erases then
+        caps.bce = true;
+      }
       test::VtScreen terminal(size, caps.bce);
       terminal.Feed(writer.Enter());
       Picture picture(size, anyCell());

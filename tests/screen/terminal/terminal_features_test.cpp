@@ -86,6 +86,36 @@ TEST(TerminalFeatures, AreDecidedFromTerminfoTheAnswersAndTheKnownTerminals) {
   }
 }
 
+// Repeats where the entry names rep and the trial showed the terminal
+// repeats; erasing beyond the entry where the terminal's row says so.
+TEST(TerminalFeatures, RepeatAndEraseWhereTheTrialOrTheKnownTerminalShowIt) {
+  const struct {
+    const char* what;
+    const char* term;
+    std::string answers;
+    bool repeat, erase, backgroundErase;
+  } cases[] = {
+      {"the trial repeated", "xterm-256color", "\x1b[?1;3R", true, false, false},
+      {"the trial repeated, with the page", "xterm-256color", "\x1b[?1;3;1R", true, false, false},
+      {"the trial not repeated", "xterm-256color", "\x1b[?1;2R", false, false, false},
+      {"no place answered", "xterm-256color", "", false, false, false},
+      {"no rep in the entry", "xterm", "\x1b[?1;3R", true, false, false},
+      {"no rep in the entry", "tmux-256color", "\x1b[?1;3R", false, false, false},
+      {"kitty 0.26.5", "xterm-kitty", "\x1b[?1;3R\x1bP>|kitty(0.26.5)\x1b\\", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", " + c.term);
+    const std::optional<TerminalCapabilities> caps = ReadTerminfo(c.term);
+    ASSERT_TRUE(caps.has_value());
+    const FrameWriter::BeyondTerminfo beyond =
+        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, Replies(c.answers)).beyondTerminfo;
+    EXPECT_EQ(beyond.repeat, c.repeat);
+    EXPECT_EQ(beyond.eraseCharacters, c.erase);
+    EXPECT_EQ(beyond.backgroundErase, c.backgroundErase);
+    EXPECT_EQ(RepeatTrial(*caps).empty(), caps->rep.empty());
+  }
+}
+
 TEST(TerminalFeatures, AskForThePaletteOnlyWhereTheEntrySetsItByOsc4) {
   const struct {
     const char* term;

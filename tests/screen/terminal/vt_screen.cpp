@@ -43,6 +43,14 @@ void VtScreen::Resize(TerminalSize size) {
 void VtScreen::Feed(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
+    // Only a repeat that follows the character at once is the writer's to
+    // make: whatever comes between, the terminals differ on.
+    const bool repeat = byte == 0x1B && bytes.substr(i + 1, 1) == "[" && [&] {
+      std::size_t end = i + 2;
+      while (end < bytes.size() && bytes[end] >= 0x30 && bytes[end] <= 0x39) ++end;
+      return end < bytes.size() && bytes[end] == 'b';
+    }();
+    if (!repeat && byte < 0x80 && (byte < 0x20 || byte >= 0x7F || byte == 0x1B)) lastPut_.reset();
     if (byte == 0x1B) {
       if (i + 1 >= bytes.size()) {
         fault_ += "a lone Esc; ";
@@ -119,6 +127,13 @@ void VtScreen::Control(char final, const std::string& parameters, bool isPrivate
     case 'G': col_ = std::clamp(count - 1, 0, size_.columns - 1); break;
     case 'd': row_ = std::clamp(count - 1, 0, size_.rows - 1); break;
     case 'X': Erase(row_ * size_.columns + col_, std::min(count, size_.columns - col_)); break;
+    case 'b':
+      if (!lastPut_) {
+        fault_ += "a repeat of nothing; ";
+        break;
+      }
+      for (int i = 0; i < count; ++i) Put(lastPut_->glyph);
+      break;
     case 'J':
       if (first == 2) {
         Erase(0, size_.rows * size_.columns);
@@ -189,6 +204,7 @@ void VtScreen::Put(char32_t glyph) {
   cell.lineDrawing = shiftedOut_ ? g1LineDrawing_ : g0LineDrawing_;
   cell.glyph = glyph;
   cells_[static_cast<std::size_t>(row_ * size_.columns + col_)] = cell;
+  lastPut_ = cell;
   if (col_ == size_.columns - 1) {
     wrapPending_ = true;
   } else {

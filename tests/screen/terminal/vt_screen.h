@@ -1,8 +1,9 @@
 #pragma once
 // A small terminal for the frame writer's tests: it reads the sequences the
-// writer may send (absolute, relative and one-axis moves, erasing, renditions,
-// the line-drawing set, the margin at the end of a row) and keeps the cells
+// writer may send (absolute, relative and one-axis moves, erasing, repeating,
+// renditions, the line-drawing set, the margin at the end of a row) and keeps the cells
 // they leave, so that a test can hold them against the picture.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ class VtScreen {
   bool g0LineDrawing_ = false, g1LineDrawing_ = false;
   std::string fault_;
   std::string utf8_;  // an unfinished UTF-8 character
+  std::optional<VtCell> lastPut_;  // the last graphic character, which REP repeats
 };
 
 }  // namespace kesp::test
