@@ -45,10 +45,10 @@ double DecimalValue(std::string_view text) {
   return negative ? -value : value;
 }
 
-// The colours are rounded as they are read: every use of them takes them
-// rounded, and the only one that looks at them first, the pause prompt's
-// "Background above 8", tells the same on the numbers a two-character field
-// can spell (whole numbers, and .1 to .9).
+// The colours are rounded as they are read, as every use takes them. Only
+// the pause prompt's test of a background above 8 could tell a number from
+// its rounding, and not on anything a two-character field spells: whole
+// numbers, and .1 to .9.
 ControlFields ParseControlRecord(std::string_view record) {
   const auto whole = [record](int index) { return RoundWhole(Field(record, index)); };
   return {{whole(0), whole(1), whole(2)}, {whole(3), whole(4), whole(5), whole(6), whole(7), whole(8)}};
