@@ -8,8 +8,9 @@
 
 namespace kesp {
 
-inline constexpr int kTrue = -1;
-inline constexpr int kFalse = 0;
+// A flag as the system keeps it: a number, -1 for true and 0 for false. Only
+// those two are ever stored; a test of a flag asks whether it is True.
+enum class Flag : int { False = 0, True = -1 };
 
 // A whole 80 x 25 screen, in the layout of a saved region of rows 1-25, columns 1-80.
 using ScreenBuffer = std::array<Cell, kScreenCells>;
@@ -20,7 +21,7 @@ struct ChainState : ConsoleColours {  // Foreground, Background, Border come fir
   ScreenBuffer MainMenuScreen{};
   ScreenBuffer SubMenuScreen{};
   ScreenBuffer BareMainMenuScreen{};
-  int ReturnFlag = kFalse;
+  Flag ReturnFlag = Flag::False;
   std::string MenuId;  // "11" to "17", or empty
 };
 

@@ -45,25 +45,21 @@ double DecimalValue(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The colours are rounded as they are read, as every use takes them. Only
+// the pause prompt's test of a background above 8 could tell a number from
+// its rounding, and not on anything a two-character field spells: whole
+// numbers, and .1 to .9.
 ControlFields ParseControlRecord(std::string_view record) {
-  ControlFields fields;
-  fields.colours = {Field(record, 0), Field(record, 1), Field(record, 2)};
-  fields.scheme = {RoundWhole(Field(record, 3)), RoundWhole(Field(record, 4)), RoundWhole(Field(record, 5)),
-                   RoundWhole(Field(record, 6)), RoundWhole(Field(record, 7)), RoundWhole(Field(record, 8))};
-  return fields;
+  const auto whole = [record](int index) { return RoundWhole(Field(record, index)); };
+  return {{whole(0), whole(1), whole(2)}, {whole(3), whole(4), whole(5), whole(6), whole(7), whole(8)}};
 }
 
-int MakeTextAttribute(double fg, double bg) { return ColourAttribute(RoundWhole(fg), RoundWhole(bg)); }
-
-void ReadControlRecord(Console& console, LocalFiles& files, ConsoleColours& chained, ColourScheme& scheme,
-                       CurrentFileName& fileName) {
-  fileName = {":TOLBCNTL", ".FIL"};
+ControlFields ReadControlRecord(Console& console, LocalFiles& files) {
   const std::unique_ptr<LocalFile> file = files.Open(kControlFileName, FileAccess::Read);
-  const ControlFields fields = ParseControlRecord(file->Read(RecordOffset(kColourRecord), kRecordLength));
-  chained = fields.colours;
-  if (console.Monochrome()) chained = {7, 0, 0};
-  scheme = fields.scheme;
-  SetConsoleColours(console, chained);
+  ControlFields fields = ParseControlRecord(file->Read(RecordOffset(kColourRecord), kRecordLength));
+  if (console.Monochrome()) fields.colours = {7, 0, 0};
+  SetConsoleColours(console, fields.colours);
+  return fields;
 }
 
 std::optional<MonitorType> ReadyMadeMonitorType(LocalFiles& files) {

@@ -37,6 +37,10 @@ struct CurrentFileName {
   std::string extension;
 };
 
+// The name of the control file as the error handler prints it: set before
+// the record is read, so that a failure to read it is reported with it.
+inline const CurrentFileName kControlFileCurrentName{":TOLBCNTL", ".FIL"};
+
 // The ready-made record for a monitor type.
 ControlRecord MakeControlRecord(MonitorType type);
 
@@ -44,21 +48,20 @@ ControlRecord MakeControlRecord(MonitorType type);
 // longest decimal number that follows; 0 when there is none ("1A" is 1, "A1" is 0).
 double DecimalValue(std::string_view text);
 
-// The nine fields of a record, by position.
+// The nine fields of a record, by position, each rounded to a whole number.
 struct ControlFields {
   ConsoleColours colours;
   ColourScheme scheme;
 };
 ControlFields ParseControlRecord(std::string_view record);
 
-// The console's attribute for fg on bg (ColourAttribute), after rounding both.
-int MakeTextAttribute(double fg, double bg);
+// The attribute of fg on bg, as the console forms it.
+inline int MakeTextAttribute(int fg, int bg) { return ColourAttribute(fg, bg); }
 
 // Reads record 9 (creating an empty file when there is none), applies the
-// monochrome override of a monochrome console and sets the console colours.
-// A file error is a RunTimeError.
-void ReadControlRecord(Console& console, LocalFiles& files, ConsoleColours& chained, ColourScheme& scheme,
-                       CurrentFileName& fileName);
+// monochrome override of a monochrome console to the colours, sets the
+// console colours and returns what it read. A file error is a RunTimeError.
+ControlFields ReadControlRecord(Console& console, LocalFiles& files);
 
 // The monitor type whose ready-made record record 9 holds, byte for byte;
 // nothing for any other record. A file error is a RunTimeError.

@@ -52,7 +52,7 @@ void CannedScreens::ShowScreen(const ScreenImage& image) {
 void CannedScreens::DrawScreenFrame(bool withSeparator) {
   Console& console = screen_.console();
   SetNormalColours(console, colours_);
-  FRAME(console, 1, kScreenColumns, 1, kScreenRows);
+  FRAME(console, kWholeScreen);
   if (!withSeparator) return;
   PrintAt(console, {4, 2, box::HorizontalRun(kScreenColumns - 2)});
   // Above the separator stand the company name and, on row 3, the screen's title.
@@ -61,10 +61,7 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   console.Announce(title);
 }
 
-bool CannedScreens::WaitKey() {
-  escapeFlag_ = screen_.console().WaitKey().IsChar(keys::kEsc);
-  return escapeFlag_;
-}
+bool CannedScreens::WaitKey() { return screen_.console().WaitKey().IsChar(keys::kEsc); }
 
 ShownWindow CannedScreens::ShowWindow(const TextWindow& window) {
   return ShownWindow(windows_, screen_, window, {scheme_.WindowFrameAttr, scheme_.WindowTextAttr});

@@ -51,7 +51,7 @@ class CannedScreens {
   // The frame, and with the separator under the heading rows the title on row
   // 3 told to a screen reader.
   void DrawScreenFrame(bool withSeparator);
-  // Waits for a key and returns the escape flag: whether it was Esc.
+  // Waits for a key and returns the escape flag: true when it was Esc.
   bool WaitKey();
   // The window, its frame in WindowFrameAttr and its lines in
   // WindowTextAttr, until the scope that holds it ends.
@@ -61,14 +61,11 @@ class CannedScreens {
   // window removed: any key brings it back.
   void RunHelpWindow(const TextWindow& window);
 
-  bool EscapeFlag() const { return escapeFlag_; }
-
  private:
   TextScreen& screen_;
   WINDOMGR& windows_;
   const ColourScheme& scheme_;
   const ConsoleColours& colours_;
-  bool escapeFlag_ = false;
 };
 
 }  // namespace kesp

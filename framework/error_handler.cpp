@@ -91,7 +91,7 @@ void ErrorHandler::Handle(int number, int section) {
                                       : PAUESC(context_.screen, context_.colours);
       Blank(23, 2, 78);
       Blank(24, 2, 78);
-      if (answer.returnPressed) return;
+      if (answer == PauescResult::ReturnPressed) return;
       exitPoint_();
       throw EndOfRun{};  // an exit point always leaves; never carry on after one
     }

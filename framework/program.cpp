@@ -37,7 +37,13 @@ ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant 
       }) {}
 
 void ProgramBase::StartProgram() {
-  errors.Run(kMainSection, [this] { ReadControlRecord(console, machine.files, chain, scheme, currentFileName); });
+  errors.Run(kMainSection, [this] {
+    currentFileName = kControlFileCurrentName;
+    const ControlFields read = ReadControlRecord(console, machine.files);
+    ConsoleColours& chained = chain;
+    chained = read.colours;
+    scheme = read.scheme;
+  });
 }
 
 void ProgramBase::HandOver(std::string_view programName) {
@@ -50,7 +56,7 @@ void ProgramBase::HandOver(std::string_view programName) {
 }
 
 void ProgramBase::ReturnToShell() {
-  chain.ReturnFlag = kTrue;
+  chain.ReturnFlag = Flag::True;
   HandOver(programs::KESPMENU);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <limits>
 
 namespace kesp {
 namespace {
@@ -17,14 +15,6 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 }  // namespace
-
-int RoundWhole(double value) {
-  const double whole = std::nearbyint(value);
-  if (std::isnan(whole)) return 0;
-  if (whole <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  if (whole >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  return static_cast<int>(whole);
-}
 
 Console::Console(TerminalBackend& backend) : backend_(backend), monochrome_(backend.Monochrome()) {
   cells_.fill(MakeCell(kBlank, 7));

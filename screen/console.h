@@ -115,8 +115,4 @@ class Console {
   std::vector<std::string> announcements_;  // said since the last key was taken
 };
 
-// The nearest whole number, halves to the even neighbour (2.5 is 2, 3.5 is 4).
-// A value beyond int's range gives the nearest end of it, and NaN gives 0.
-int RoundWhole(double value);
-
 }  // namespace kesp

@@ -20,24 +20,25 @@ constexpr std::uint8_t kSingleHorizontal = 0xC4, kSingleVertical = 0xB3;
 constexpr std::uint8_t kDoubleHorizontal = Code(box::kHorizontal), kDoubleVertical = Code(box::kVertical);
 
 // The corners of each style join the lines of that style.
-BoxCharacters BoxStyle(int style) {
-  switch (LowByte(style)) {
-    case 1: return {kSingleHorizontal, kSingleVertical, 0xDA, 0xBF, 0xC0, 0xD9};
-    case 2:
+BoxCharacters Characters(BoxStyle style) {
+  switch (style) {
+    case BoxStyle::Single: return {kSingleHorizontal, kSingleVertical, 0xDA, 0xBF, 0xC0, 0xD9};
+    case BoxStyle::Double:
       return {kDoubleHorizontal,    kDoubleVertical,        Code(box::kTopLeft),
               Code(box::kTopRight), Code(box::kBottomLeft), Code(box::kBottomRight)};
-    case 3: return {kDoubleHorizontal, kSingleVertical, 0xD5, 0xB8, 0xD4, 0xBE};
-    case 4: return {kSingleHorizontal, kDoubleVertical, 0xD6, 0xB7, 0xD3, 0xBD};
-    default: {
-      const auto c = static_cast<std::uint8_t>(LowByte(style));
-      return {c, c, c, c, c, c};
-    }
+    case BoxStyle::DoubleHorizontal: return {kDoubleHorizontal, kSingleVertical, 0xD5, 0xB8, 0xD4, 0xBE};
+    case BoxStyle::DoubleVertical: return {kSingleHorizontal, kDoubleVertical, 0xD6, 0xB7, 0xD3, 0xBD};
   }
+  const auto c = static_cast<std::uint8_t>(style);
+  return {c, c, c, c, c, c};
 }
+
+int Rows(const ScreenRegion& region) { return LowByte(region.bottom - region.top + 1); }
+int Columns(const ScreenRegion& region) { return LowByte(region.right - region.left + 1); }
 }  // namespace
 
-std::int16_t RegionCells(int top, int left, int bottom, int right) {
-  return static_cast<std::int16_t>(LowByte(bottom - top + 1) * LowByte(right - left + 1));
+std::int16_t RegionCells(const ScreenRegion& region) {
+  return static_cast<std::int16_t>(Rows(region) * Columns(region));
 }
 
 int TextScreen::DetectAdapter() {
@@ -92,8 +93,9 @@ void TextScreen::WriteLines(std::span<const std::string> lines, int rows, int st
   WriteBlock(lines, rows, start, width, attribute);
 }
 
-void TextScreen::DrawBox(int top, int left, int bottom, int right, int style, int attribute, int /*page*/) {
-  const BoxCharacters box = BoxStyle(style);
+void TextScreen::DrawBox(const ScreenRegion& region, BoxStyle style, int attribute) {
+  const BoxCharacters box = Characters(style);
+  const auto [top, left, bottom, right] = region;
   Store(top, left, box.topLeft, attribute);
   for (int c = left + 1; c < right; ++c) Store(top, c, box.horizontal, attribute);
   Store(top, right, box.topRight, attribute);
@@ -106,30 +108,26 @@ void TextScreen::DrawBox(int top, int left, int bottom, int right, int style, in
   Store(bottom, right, box.bottomRight, attribute);
 }
 
-void TextScreen::PaintRegion(int top, int left, int bottom, int right, int attribute, int /*page*/) {
+void TextScreen::PaintRegion(const ScreenRegion& region, int attribute) {
   EnsureDetected();
-  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) Store(top + r, left + c, kBlank, attribute);
+  for (int r = 0; r < Rows(region); ++r)
+    for (int c = 0; c < Columns(region); ++c) Store(region.top + r, region.left + c, kBlank, attribute);
 }
 
-void TextScreen::SaveRegion(int top, int left, int bottom, int right, std::span<Cell> buffer, int /*page*/) {
+void TextScreen::SaveRegion(const ScreenRegion& region, std::span<Cell> buffer) {
   EnsureDetected();
-  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
-  assert(buffer.size() >= static_cast<std::size_t>(rows * cols));
+  assert(buffer.size() >= static_cast<std::size_t>(Rows(region) * Columns(region)));
   std::size_t i = 0;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols && i < buffer.size(); ++c) buffer[i++] = console_.At(top + r, left + c);
+  for (int r = 0; r < Rows(region); ++r)
+    for (int c = 0; c < Columns(region) && i < buffer.size(); ++c) buffer[i++] = console_.At(region.top + r, region.left + c);
 }
 
-void TextScreen::RestoreRegion(int top, int left, int bottom, int right, std::span<const Cell> buffer,
-                               int /*page*/) {
+void TextScreen::RestoreRegion(const ScreenRegion& region, std::span<const Cell> buffer) {
   EnsureDetected();
-  const int rows = LowByte(bottom - top + 1), cols = LowByte(right - left + 1);
-  assert(buffer.size() >= static_cast<std::size_t>(rows * cols));
+  assert(buffer.size() >= static_cast<std::size_t>(Rows(region) * Columns(region)));
   std::size_t i = 0;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols && i < buffer.size(); ++c) console_.Put(top + r, left + c, buffer[i++]);
+  for (int r = 0; r < Rows(region); ++r)
+    for (int c = 0; c < Columns(region) && i < buffer.size(); ++c) console_.Put(region.top + r, region.left + c, buffer[i++]);
 }
 
 void TextScreen::FlushKeyboard() { console_.FlushKeys(); }

@@ -1,9 +1,9 @@
 #pragma once
 // The fast screen operations every program carries. They work on the
 // console's cell store directly: no cursor movement, no scrolling, no
-// allocation. Arguments are 16-bit values, of which row counts, the box
-// style, attributes and page numbers count only by their low byte; the console
-// has one page, so page -1 (the active page) and page 0 are the same.
+// allocation. Row counts, the sides of a region and attributes count only by
+// their low byte. The console has one page, the one shown, and every
+// operation works on it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,19 +13,30 @@
 
 namespace kesp {
 
+// A rectangle of cells, 1-based and inclusive.
 struct ScreenRegion {
   int top, left, bottom, right;
 };
 
+inline constexpr ScreenRegion kWholeScreen{1, 1, kScreenRows, kScreenColumns};
+
 inline constexpr int kKeepAttribute = 255;  // write characters only
-inline constexpr int kActivePage = -1;      // the page shown (the console's only page)
+
+// The characters DrawBox outlines with. Any other value draws that character
+// in all six places.
+enum class BoxStyle : std::uint8_t {
+  Single = 1,            // ─ │ ┌ ┐ └ ┘
+  Double = 2,            // ═ ║ ╔ ╗ ╚ ╝
+  DoubleHorizontal = 3,  // ═ │ ╒ ╕ ╘ ╛
+  DoubleVertical = 4,    // ─ ║ ╓ ╖ ╙ ╜
+};
 
 // Display classes of DetectAdapter.
 inline constexpr int kMonochromeAdapter = 1;
 inline constexpr int kVgaColour = 7;
 
 // The number of cells of a rectangle, each side taken modulo 256.
-std::int16_t RegionCells(int top, int left, int bottom, int right);
+std::int16_t RegionCells(const ScreenRegion& region);
 
 class TextScreen {
  public:
@@ -35,10 +46,14 @@ class TextScreen {
 
   void WriteLines(std::span<const std::string_view> lines, int rows, int start, int width, int attribute);
   void WriteLines(std::span<const std::string> lines, int rows, int start, int width, int attribute);
-  void DrawBox(int top, int left, int bottom, int right, int style, int attribute, int page);
-  void PaintRegion(int top, int left, int bottom, int right, int attribute, int page);
-  void SaveRegion(int top, int left, int bottom, int right, std::span<Cell> buffer, int page);
-  void RestoreRegion(int top, int left, int bottom, int right, std::span<const Cell> buffer, int page);
+  // The outline of the region; the inside is not touched.
+  void DrawBox(const ScreenRegion& region, BoxStyle style, int attribute);
+  // Blanks every cell of the region.
+  void PaintRegion(const ScreenRegion& region, int attribute);
+  // The cells of the region row by row, to and from a buffer of at least
+  // RegionCells; restoring into a region of the same size elsewhere moves them.
+  void SaveRegion(const ScreenRegion& region, std::span<Cell> buffer);
+  void RestoreRegion(const ScreenRegion& region, std::span<const Cell> buffer);
   void FlushKeyboard();
   int DetectAdapter();
 

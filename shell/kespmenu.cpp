@@ -49,7 +49,7 @@ class KespMenu final : public ProgramBase {
     MainMenuFresh = true;
     NormalAttribute = MakeTextAttribute(chain.Foreground, chain.Background);
     console.ClearScreen();
-    if (chain.ReturnFlag == kTrue) {
+    if (chain.ReturnFlag == Flag::True) {
       RestoreScreen(chain.ResumeScreen);
       if (chain.MenuId == kGeneralHelpMenuId) return ShowHelpWindow(HelpWindowName::General);
       if (const ShellMenu* menu = MenuWithId(chain.MenuId)) return {Place::SubMenu, menu->name};
@@ -91,8 +91,9 @@ class KespMenu final : public ProgramBase {
     const std::vector<std::string> items = EntryArray(menu);
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
-      const MenuOutcome outcome = TOLBBAR1(console, chain, items, Choice, menu.width, chain.ReturnFlag != kFalse,
-                                           remembered_.*menu.remembered);
+      const MenuOutcome outcome =
+          TOLBBAR1(console, chain, items, menu.width, chain.ReturnFlag == Flag::True, remembered_.*menu.remembered);
+      Choice = outcome.Choice();
       if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
       SaveScreen(chain.ResumeScreen);
       switch (outcome.ending) {
@@ -122,7 +123,7 @@ class KespMenu final : public ProgramBase {
           } else if constexpr (std::is_same_v<A, OpenHelp>) {
             return ShowHelpWindow(a.window);
           } else if constexpr (std::is_same_v<A, ExitSystem>) {
-            chain.ReturnFlag = kTrue;
+            chain.ReturnFlag = Flag::True;
             HandOver(programs::KESPTEXT);
           } else {
             RestoreScreen(chain.*a.screen);
@@ -153,7 +154,7 @@ class KespMenu final : public ProgramBase {
       const ShownWindow shown(windows, screen, window.window, {scheme.WindowFrameAttr, scheme.WindowTextAttr});
       console.WaitKey();
     }
-    chain.ReturnFlag = kTrue;
+    chain.ReturnFlag = Flag::True;
     switch (window.followUp) {
       case FollowUp::MainMenu:
         chain.MenuId = std::string(kGeneralHelpMenuId);
@@ -165,10 +166,8 @@ class KespMenu final : public ProgramBase {
     return {Place::ReEntryPoint};
   }
 
-  void SaveScreen(ScreenBuffer& image) { screen.SaveRegion(1, 1, kScreenRows, kScreenColumns, image, kActivePage); }
-  void RestoreScreen(const ScreenBuffer& image) {
-    screen.RestoreRegion(1, 1, kScreenRows, kScreenColumns, image, kActivePage);
-  }
+  void SaveScreen(ScreenBuffer& image) { screen.SaveRegion(kWholeScreen, image); }
+  void RestoreScreen(const ScreenBuffer& image) { screen.RestoreRegion(kWholeScreen, image); }
 
   std::string CompanyName;
   std::string MenuTitle;

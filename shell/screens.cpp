@@ -50,7 +50,7 @@ void DrawHotKeyLine(Console& console, const ConsoleColours& colours) {
 void DrawShellScreen(Console& console, const ConsoleColours& colours, std::string_view company,
                      std::string_view title) {
   DrawMenuHeader(console, company, title);
-  FRAME(console, 1, kScreenColumns, 1, kScreenRows);
+  FRAME(console, kWholeScreen);
   DrawHotKeyLine(console, colours);
   console.Announce(title);
 }

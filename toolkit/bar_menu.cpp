@@ -47,9 +47,10 @@ void ShowEntry(const Menu& menu, int entry) { PrintAt(menu.console, {menu.row + 
 
 // The highlighted entry is told to a screen reader when the menu opens and
 // whenever a key moves the highlight; a key that leaves it tells nothing.
-void AnnounceMoves(const Menu& menu, int entry, int& announced) {
+// Returns the entry told last.
+int AnnounceMove(const Menu& menu, int entry, int announced) {
   if (entry != announced) menu.console.Announce(Shown(menu, entry));
-  announced = entry;
+  return entry;
 }
 
 // The entry a moving key leads to; other keys stay where they are.
@@ -70,21 +71,19 @@ int ValidEntry(int entry, int last) {
   return entry >= 1 && entry <= last ? entry : 1;
 }
 
-// The highlight loop of BAR1 and BAR2: Enter keeps Choice, Esc gives 0.
-void SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int& Choice) {
+// The highlight loop of BAR1 and BAR2, from entry `Choice`: Enter gives the
+// highlighted entry, Esc kEscChoice.
+int SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int Choice) {
   Choice = ValidEntry(Choice, menu.last);
   int announced = 0;
   for (;;) {
     SetReverseColours(menu.console, colours);
     ShowEntry(menu, Choice);
     SetConsoleColours(menu.console, colours);
-    AnnounceMoves(menu, Choice, announced);
+    announced = AnnounceMove(menu, Choice, announced);
     const Key key = menu.console.WaitKey();
-    if (key.IsChar(keys::kEnter)) return;
-    if (key.IsChar(keys::kEsc)) {
-      Choice = 0;
-      return;
-    }
+    if (key.IsChar(keys::kEnter)) return Choice;
+    if (key.IsChar(keys::kEsc)) return kEscChoice;
     ShowEntry(menu, Choice);
     Choice = Moved(key, Choice, menu.last);
   }
@@ -113,11 +112,11 @@ int MenuOutcome::Choice() const {
     case Ending::AltH: return kAltH;
     case Ending::Esc: break;
   }
-  return kEsc;
+  return kEscChoice;
 }
 
-MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
-                     bool KeepChoice, int StartChoice) {
+MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
+                     int StartChoice) {
   const Menu menu = StartMenu(console, items, Width);
   DrawBox(menu);
   int entry = KeepChoice && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
@@ -130,27 +129,23 @@ MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems 
     SetReverseColours(console, colours);
     redraw();
     SetConsoleColours(console, colours);
-    AnnounceMoves(menu, entry, announced);
+    announced = AnnounceMove(menu, entry, announced);
     const Key key = console.WaitKey();
-    if (const std::optional<MenuOutcome> outcome = Ending(key, entry)) {
-      Choice = outcome->Choice();
-      return *outcome;
-    }
+    if (const std::optional<MenuOutcome> outcome = Ending(key, entry)) return *outcome;
     redraw();
     entry = Moved(key, entry, menu.last);
   }
 }
 
-void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, bool KeepChoice,
-          int StartChoice) {
+int BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
+         int StartChoice) {
   const Menu menu = StartMenu(console, items, Width);
   DrawBox(menu);
-  Choice = KeepChoice ? StartChoice : 1;
-  SelectTutorialEntry(menu, colours, Choice);
+  return SelectTutorialEntry(menu, colours, KeepChoice ? StartChoice : 1);
 }
 
-void BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width) {
-  SelectTutorialEntry(StartMenu(console, items, Width), colours, Choice);
+int BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int Choice, int Width) {
+  return SelectTutorialEntry(StartMenu(console, items, Width), colours, Choice);
 }
 
 }  // namespace kesp

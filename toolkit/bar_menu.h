@@ -18,11 +18,13 @@ using MenuItems = std::span<const std::string>;
 // The shell's hot keys, E D P N S H X in either case, by the Choice each gives.
 enum class HotKey : int { Estimate = 91, Display, Print, Database, SetUp, Help, Exit };
 
-// How a TOLBBAR1 menu ended. Choice() is the code the menu leaves in
+// The Choice of every bar menu that Esc ended.
+inline constexpr int kEscChoice = 0;
+
+// How a TOLBBAR1 menu ended. Choice() is the code the shell keeps in
 // Choice: the entry 1 to n, 0 for Esc, the hot key's 91 to 97, 99 for Alt+H.
 struct MenuOutcome {
   enum class Ending { Entry, Esc, HotKey, AltH };
-  static constexpr int kEsc = 0;
   static constexpr int kAltH = 99;
 
   Ending ending;
@@ -32,15 +34,16 @@ struct MenuOutcome {
   int Choice() const;
 };
 
-// Leaves the outcome's code in Choice, as the shell reads it, and returns the outcome.
-MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width,
-                     bool KeepChoice, int StartChoice);
+// Starts on StartChoice when KeepChoice is set and StartChoice is above 0, otherwise on entry 1.
+MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
+                     int StartChoice);
 
-// Choice: the entry chosen, or 0 for Esc.
-void BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width, bool KeepChoice,
-          int StartChoice);
+// Starts on StartChoice when KeepChoice is set, otherwise on entry 1. Returns
+// the Choice: the entry chosen, or kEscChoice.
+int BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
+         int StartChoice);
 
-// Choice: the entry highlighted first; then the entry chosen, or 0 for Esc.
-void BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int& Choice, int Width);
+// Starts on Choice. Returns the Choice: the entry chosen, or kEscChoice.
+int BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int Choice, int Width);
 
 }  // namespace kesp

@@ -7,22 +7,23 @@
 
 namespace kesp {
 
-void FRAME(Console& console, int leftColumn, int rightColumn, int topRow, int bottomRow) {
+void FRAME(Console& console, const ScreenRegion& region) {
+  const auto [top, left, bottom, right] = region;
   console.ShowCursor(false);
   const auto at = [&console](int row, int column, char glyph) {
     PrintAt(console, {row, column, std::string_view(&glyph, 1)});
   };
-  at(topRow, leftColumn, box::kTopLeft);
-  at(topRow, rightColumn, box::kTopRight);
-  at(bottomRow, leftColumn, box::kBottomLeft);
-  at(bottomRow, rightColumn, box::kBottomRight);
-  for (int row = topRow + 1; row < bottomRow; ++row) {
-    at(row, leftColumn, box::kVertical);
-    at(row, rightColumn, box::kVertical);
+  at(top, left, box::kTopLeft);
+  at(top, right, box::kTopRight);
+  at(bottom, left, box::kBottomLeft);
+  at(bottom, right, box::kBottomRight);
+  for (int row = top + 1; row < bottom; ++row) {
+    at(row, left, box::kVertical);
+    at(row, right, box::kVertical);
   }
-  const std::string run = box::HorizontalRun(rightColumn - leftColumn - 1);
-  PrintAt(console, {topRow, leftColumn + 1, run});
-  PrintAt(console, {bottomRow, leftColumn + 1, run});
+  const std::string run = box::HorizontalRun(right - left - 1);
+  PrintAt(console, {top, left + 1, run});
+  PrintAt(console, {bottom, left + 1, run});
 }
 
 }  // namespace kesp

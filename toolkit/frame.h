@@ -1,11 +1,11 @@
 #pragma once
 // The double-line frame drawn through the ordinary text output, in the
 // current colours; the cursor is hidden afterwards.
-#include "screen/console.h"
+#include "screen/text_screen.h"
 
 namespace kesp {
 
-// Note the order: both columns, then both rows.
-void FRAME(Console& console, int leftColumn, int rightColumn, int topRow, int bottomRow);
+// The frame on the region's outer cells; the inside is not touched.
+void FRAME(Console& console, const ScreenRegion& region);
 
 }  // namespace kesp

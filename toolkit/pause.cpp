@@ -1,5 +1,6 @@
 #include "toolkit/pause.h"
 
+#include <optional>
 #include <string_view>
 
 namespace kesp {
@@ -8,31 +9,24 @@ namespace {
 PauescResult WaitReturnOrEsc(TextScreen& screen, const ConsoleColours& colours, std::string_view marker,
                              bool flushFirst) {
   Console& console = screen.console();
-  PauescResult result;
-  const int bg = RoundWhole(colours.Background);
-  console.SetColours(bg, bg);
+  console.SetColours(colours.Background, colours.Background);
   console.Print(marker);
   if (flushFirst) screen.FlushKeyboard();
-  for (;;) {
+  std::optional<PauescResult> result;
+  while (!result) {
     const Key key = console.WaitKey();
-    if (key.IsChar(keys::kEsc)) {
-      result.escPressed = true;
-      break;
-    }
-    if (key.IsChar(keys::kEnter)) {
-      result.returnPressed = true;
-      break;
-    }
+    if (key.IsChar(keys::kEsc)) result = PauescResult::EscPressed;
+    if (key.IsChar(keys::kEnter)) result = PauescResult::ReturnPressed;
   }
   SetNormalColours(console, colours);
-  return result;
+  return *result;
 }
 }  // namespace
 
 void PAUSER(TextScreen& screen, const ConsoleColours& colours) {
   Console& console = screen.console();
-  const double x = colours.Background > 8 ? colours.Background - 8 : colours.Background;
-  console.SetColours(RoundWhole(x), RoundWhole(x));
+  const int x = colours.Background > 8 ? colours.Background - 8 : colours.Background;
+  console.SetColours(x, x);
   console.Print("Pause");
   screen.FlushKeyboard();
   while (!console.WaitKey().IsChar(keys::kEnter)) {

@@ -6,11 +6,8 @@
 
 namespace kesp {
 
-// Which of the two keys ended PAUESC: exactly one is true.
-struct PauescResult {
-  bool escPressed = false;
-  bool returnPressed = false;
-};
+// Which of the two keys ended PAUESC.
+enum class PauescResult { EscPressed, ReturnPressed };
 
 void PAUSER(TextScreen& screen, const ConsoleColours& colours);
 

@@ -18,15 +18,14 @@ std::vector<std::string> HelpText(std::span<const std::string_view> text, int wi
 
 ShownWindow::ShownWindow(WINDOMGR& windows, TextScreen& screen, const TextWindow& window, WindowColours colours)
     : windows_(windows), exceptionsAtOpen_(std::uncaught_exceptions()) {
-  windows_(WINDOMGR::kAutomatic, WindowAction::Open, window.frame, colours.frameAttribute);
+  windows_.Open(window.frame, colours.frameAttribute);
   screen.console().Locate(window.frame.top + 1, window.textColumn);
   screen.WriteLines(window.lines, static_cast<int>(window.lines.size()), 1, window.textWidth, colours.textAttribute);
   screen.console().Announce(window.title);
 }
 
 ShownWindow::~ShownWindow() {
-  if (std::uncaught_exceptions() == exceptionsAtOpen_)
-    windows_(WINDOMGR::kAutomatic, WindowAction::Close, WINDOMGR::kStoredRegion, WINDOMGR::kNoFrame);
+  if (std::uncaught_exceptions() == exceptionsAtOpen_) windows_.Close();
 }
 
 }  // namespace kesp

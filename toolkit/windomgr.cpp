@@ -3,11 +3,11 @@
 namespace kesp {
 namespace {
 constexpr int kBlankAttribute = 7;
-constexpr int kDoubleLine = 2;
 }  // namespace
 
-void WINDOMGR::operator()(int level, WindowAction action, const ScreenRegion& region, int frameAttribute) {
+void WINDOMGR::Request(int level, WindowAction action, std::optional<ScreenRegion> region, int frameAttribute) {
   if (level < 0 || level > kLevels) return;  // no such level: refused like an eleventh open
+  if (action == WindowAction::Open && !region) return;
   const int depthBefore = depth_;
   int l = level;
   if (action == WindowAction::Open) ++depth_;
@@ -23,21 +23,15 @@ void WINDOMGR::operator()(int level, WindowAction action, const ScreenRegion& re
   Level& entry = levels_[static_cast<std::size_t>(l)];
 
   if (action == WindowAction::Open) {
-    const ScreenRegion& r = region;
-    entry.region = r;
-    entry.saved.assign(static_cast<std::size_t>(RegionCells(r.top, r.left, r.bottom, r.right)) + 1, 0);
-    screen_.SaveRegion(r.top, r.left, r.bottom, r.right, entry.saved, kActivePage);
-    screen_.PaintRegion(r.top, r.left, r.bottom, r.right, kBlankAttribute, kActivePage);
-    if (frameAttribute != kNoFrame)
-      screen_.DrawBox(r.top, r.left, r.bottom, r.right, kDoubleLine, frameAttribute, kActivePage);
+    entry.region = *region;
+    entry.saved.assign(static_cast<std::size_t>(RegionCells(entry.region)) + 1, 0);
+    screen_.SaveRegion(entry.region, entry.saved);
+    screen_.PaintRegion(entry.region, kBlankAttribute);
+    if (frameAttribute != kNoFrame) screen_.DrawBox(entry.region, BoxStyle::Double, frameAttribute);
     return;
   }
 
-  if (!entry.saved.empty()) {
-    const bool stored = region.top == 0 || region.left == 0 || region.bottom == 0 || region.right == 0;
-    const ScreenRegion& r = stored ? entry.region : region;
-    screen_.RestoreRegion(r.top, r.left, r.bottom, r.right, entry.saved, kActivePage);
-  }
+  if (!entry.saved.empty()) screen_.RestoreRegion(region.value_or(entry.region), entry.saved);
   if (action == WindowAction::Close) {
     entry.saved = {};
     --depth_;

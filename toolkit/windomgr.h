@@ -2,6 +2,7 @@
 // Pop-up windows over whatever is on the screen, ten levels deep, each with
 // the saved cells underneath it so that closing puts the screen back exactly.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "screen/text_screen.h"
@@ -15,16 +16,25 @@ class WINDOMGR {
  public:
   static constexpr int kLevels = 10;
   static constexpr int kAutomatic = 0;  // the level: a new top level on open, the top level otherwise
-  static constexpr ScreenRegion kStoredRegion{0, 0, 0, 0};  // on close and repaint: the one stored at open
   static constexpr int kNoFrame = 0;
 
   explicit WINDOMGR(TextScreen& screen) : screen_(screen) {}
 
-  // A level outside 0 to 10 is refused, as an eleventh open is: nothing is
-  // saved, drawn or restored and the count stays. On close and repaint a
-  // region other than kStoredRegion gets the saved cells (it has the size of
+  // How the programs use it: a window opened as the new top level, blanked
+  // and framed in `frameAttribute` (kNoFrame: none), and the top level closed
+  // again, what it covered back on the screen.
+  void Open(const ScreenRegion& region, int frameAttribute) {
+    Request(kAutomatic, WindowAction::Open, region, frameAttribute);
+  }
+  void Close() { Request(kAutomatic, WindowAction::Close, std::nullopt, kNoFrame); }
+
+  // The whole request, explicit levels and repaints included. A level
+  // outside 0 to 10 is refused, as an eleventh open is, and so is an open
+  // without a region: nothing is saved, drawn or restored and the count
+  // stays. On close and repaint the saved cells go back onto the region
+  // stored at open, or onto `region` when there is one (it has the size of
   // the stored one). The frame attribute counts only on open.
-  void operator()(int level, WindowAction action, const ScreenRegion& region, int frameAttribute);
+  void Request(int level, WindowAction action, std::optional<ScreenRegion> region, int frameAttribute);
 
   int Depth() const { return depth_; }
 

@@ -17,7 +17,7 @@ constexpr int kTopicSection = 1010;
 
 // Esc, or the menu's last entry, which leads back out of it.
 bool LeavesMenu(const MenuScreen& menu, int choice) {
-  return choice == 0 || choice == static_cast<int>(menu.entries.size()) - 1;
+  return choice == kEscChoice || choice == static_cast<int>(menu.entries.size()) - 1;
 }
 
 class KespText : public ProgramBase {
@@ -27,7 +27,7 @@ class KespText : public ProgramBase {
   void Run() override {
     StartProgram();
     NormalAttribute = MakeTextAttribute(chain.Foreground, chain.Background);
-    if (chain.ReturnFlag != kFalse) {
+    if (chain.ReturnFlag == Flag::True) {
       StartChoice = 2;  // back from the shell: "HOW DOES IT WORK ?"
     } else {
       errors.Run(kTitleSection, [this] { TitleScreen(); });
@@ -56,9 +56,8 @@ class KespText : public ProgramBase {
     SetNormalColours(console, chain);
     PrintAt(console, {kMonitorHintRow, kPromptColumn, kMonitorHint});
     console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
-    int choice = 1;
-    BAR2(console, chain, kMonitorEntries, choice, kMonitorEntryWidth);
-    if (choice == 0) EndToDos();
+    const int choice = BAR2(console, chain, kMonitorEntries, 1, kMonitorEntryWidth);
+    if (choice == kEscChoice) EndToDos();
     WriteControlRecord(machine.files, choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
   }
 
@@ -66,7 +65,7 @@ class KespText : public ProgramBase {
   void TopicMenu() {
     for (;;) {
       const int choice = OfferMenu(kTopicMenu);
-      chain.ReturnFlag = kFalse;
+      chain.ReturnFlag = Flag::False;
       if (LeavesMenu(kTopicMenu, choice)) EndToDos();  // Esc, or "RETURN TO DOS"
       TopicChoice = choice;
       switch (choice) {
@@ -97,13 +96,13 @@ class KespText : public ProgramBase {
       }
       rememberedChoice = choice;
       ShowPages(pages[static_cast<std::size_t>(choice)]);
-      chain.ReturnFlag = kTrue;
+      chain.ReturnFlag = Flag::True;
       StartChoice = rememberedChoice;
     }
   }
 
   void BackToTopicMenu() {
-    chain.ReturnFlag = kTrue;
+    chain.ReturnFlag = Flag::True;
     StartChoice = TopicChoice;
   }
 
@@ -113,9 +112,7 @@ class KespText : public ProgramBase {
     PrintAt(console, {menu.hintRow, kPromptColumn, kTopicHint});
     FrameScreen();
     console.Locate(menu.boxRow, menu.boxColumn);
-    int choice = 0;
-    BAR1(console, chain, menu.entries, choice, menu.width, chain.ReturnFlag != kFalse, StartChoice);
-    return choice;
+    return BAR1(console, chain, menu.entries, menu.width, chain.ReturnFlag == Flag::True, StartChoice);
   }
 
   void ShowPages(const PageSequence& pages) {
@@ -140,7 +137,7 @@ class KespText : public ProgramBase {
     WriteTextRow(console, colours(), kStartDemonstrationLine);
     FrameScreen();
     console.WaitKey();
-    chain.ReturnFlag = kFalse;
+    chain.ReturnFlag = Flag::False;
     HandOver(programs::KESPMENU);
   }
 
@@ -149,7 +146,7 @@ class KespText : public ProgramBase {
     throw EndOfRun{};
   }
 
-  void FrameScreen() { FRAME(console, 1, kScreenColumns, 1, kScreenRows); }
+  void FrameScreen() { FRAME(console, kWholeScreen); }
 
   TutorialColours colours() const { return {chain, scheme}; }
 

@@ -16,11 +16,11 @@ int InkColour(const TutorialColours& colours, Ink ink) {
     case Ink::Title: return colours.scheme.TitleColour;
     case Ink::Normal: break;
   }
-  return RoundWhole(colours.console.Foreground);
+  return colours.console.Foreground;
 }
 
 void SetInk(Console& console, const TutorialColours& colours, Ink ink) {
-  console.SetColours(InkColour(colours, ink), RoundWhole(colours.console.Background));
+  console.SetColours(InkColour(colours, ink), colours.console.Background);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ PosixFiles files;
 struct Reading {
   ConsoleColours colours;
   ColourScheme scheme;
-  CurrentFileName name;
   int consoleFg, consoleBg, consoleBorder;
 };
 
@@ -32,7 +31,9 @@ Reading ReadWith(bool monochrome) {
   HeadlessBackend backend(monochrome);
   Console console(backend);
   Reading r{};
-  ReadControlRecord(console, files, r.colours, r.scheme, r.name);
+  const ControlFields read = ReadControlRecord(console, files);
+  r.colours = read.colours;
+  r.scheme = read.scheme;
   r.consoleFg = console.Foreground();
   r.consoleBg = console.Background();
   r.consoleBorder = console.Border();
@@ -43,7 +44,7 @@ struct RecordCase {
   const char* what;
   std::string fileBytes;
   bool monochrome;
-  double fg, bg, border;
+  int fg, bg, border;
   int title, highlight, spare, frame, text, page;
 };
 
@@ -65,10 +66,9 @@ TEST_P(ReadControlRecordTest, YieldsTheFieldsAndSetsTheConsole) {
   EXPECT_EQ(r.scheme.WindowFrameAttr, c.frame);
   EXPECT_EQ(r.scheme.WindowTextAttr, c.text);
   EXPECT_EQ(r.scheme.ScreenTextAttr, c.page);
-  EXPECT_EQ(r.consoleFg, static_cast<int>(c.fg));
-  EXPECT_EQ(r.consoleBg, static_cast<int>(c.bg));
-  EXPECT_EQ(r.consoleBorder, static_cast<int>(c.border));
-  EXPECT_EQ(r.name.name + r.name.extension, ":TOLBCNTL.FIL");
+  EXPECT_EQ(r.consoleFg, c.fg);
+  EXPECT_EQ(r.consoleBg, c.bg);
+  EXPECT_EQ(r.consoleBorder, c.border);
 }
 
 const std::string kColour = test::ShippedControlFile();
@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"eight records only", kBlankRecords, false, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         RecordCase{"half a record 9", kBlankRecords + "1501", false, 15, 1, 0, 0, 0, 0, 0, 0, 0},
         RecordCase{"leading digits only", kBlankRecords + "1AA1 73x12 9 71ABC  9", false, 1, 0, 7, 3, 12, 9, 71, 0, 9},
+        RecordCase{"fractions rounded half to even", kBlankRecords + ".6.5 4.5.8.22.51.5 .5", false, 1, 0, 4, 0, 1, 0, 2, 2, 0},
         RecordCase{"binary garbage", kBlankRecords + std::string(37, '\xFF'), false, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
     [](const auto& instance) {
       std::string name = instance.param.what;

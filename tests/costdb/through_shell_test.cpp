@@ -21,7 +21,7 @@ TEST(CostDbThroughShellTest, PrintDatabaseCostItemsPrintsOnceAndComesBackToTheMe
   EXPECT_FALSE(run.Run(programs::KESPMENU));  // waiting in the shell again
   EXPECT_TRUE(run.backend.ScriptDone());
   EXPECT_EQ(run.machine.chain.RequestCode, "KPDP");
-  EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);
+  EXPECT_EQ(run.machine.chain.ReturnFlag, Flag::True);
   EXPECT_EQ(RowText(run.console, 3, 28, 25), "    KPD Database Menu    ");
   ASSERT_EQ(run.printer.lines.size(), 28u);
   EXPECT_EQ(run.printer.lines[7].substr(0, 6), "APP001");

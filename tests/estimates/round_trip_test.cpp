@@ -48,7 +48,7 @@ TEST(KespDemoRoundTrip, EachChoiceShowsItsScreensAndComesBackToItsMenu) {
     for (int i = 0; i < trip.screens; ++i) run.backend.Script(Esc);
     ASSERT_FALSE(run.Run(programs::KESPMENU));  // waiting in the shell's menu
     EXPECT_EQ(RowText(run.console, 3, 28, 25), trip.menuTitle);
-    EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);
+    EXPECT_EQ(run.machine.chain.ReturnFlag, Flag::True);
     EXPECT_EQ(run.machine.chain.RequestCode, trip.code);
   }
 }

@@ -78,7 +78,6 @@ TEST_F(CannedScreenTest, HelpCycleRemovesAndBringsBackTheWindowOverAnUnchangedSc
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(console.Cells(), before);
   EXPECT_EQ(windows.Depth(), 0);
-  EXPECT_TRUE(canned.EscapeFlag());
 }
 
 TEST_F(CannedScreenTest, WaitKeyCountsExtendedKeysAsOther) {

@@ -31,10 +31,10 @@ class TestShell : public ProgramBase {
   void Run() override {
     StartProgram();
     // Each start is fresh: no window open, display not yet detected.
-    journal_.events.push_back("shell flag=" + std::to_string(chain.ReturnFlag) + " depth=" +
+    journal_.events.push_back("shell flag=" + std::to_string(static_cast<int>(chain.ReturnFlag)) + " depth=" +
                               std::to_string(windows.Depth()) +
                               " detected=" + std::to_string(screen.displayState().displayClass));
-    windows(WINDOMGR::kAutomatic, WindowAction::Open, {2, 2, 5, 5}, WINDOMGR::kNoFrame);  // left open: must not survive the hand-over
+    windows.Open({2, 2, 5, 5}, WINDOMGR::kNoFrame);  // left open: must not survive the hand-over
     errors.Run(kMainSection, [this] {
       const auto visit = static_cast<std::size_t>(std::count_if(journal_.events.begin(), journal_.events.end(),
                                                                 [](const std::string& e) { return e.starts_with("shell"); }));

@@ -90,11 +90,8 @@ std::string ColourRecord(std::string_view file) {
 void ReadAndCheck(std::string_view record, bool monochrome) {
   HeadlessBackend backend(monochrome);
   Console console(backend);
-  ControlFields fields;
-  CurrentFileName name;
   WorkDirectoryFiles files;
-  ReadControlRecord(console, files, fields.colours, fields.scheme, name);
-  Check(name.name + name.extension == ":TOLBCNTL.FIL", "the file name for the error handler");
+  ControlFields fields = ReadControlRecord(console, files);
   const ConsoleColours chained = fields.colours;
   if (monochrome) {
     Check(chained.Foreground == 7 && chained.Background == 0 && chained.Border == 0,
@@ -102,8 +99,8 @@ void ReadAndCheck(std::string_view record, bool monochrome) {
     fields.colours = ParseControlRecord(record).colours;  // there only the scheme comes from the file
   }
   CheckControlFields(record, fields);
-  Check(console.Foreground() == RoundWhole(chained.Foreground) &&
-            console.Background() == RoundWhole(chained.Background) && console.Border() == RoundWhole(chained.Border),
+  Check(console.Foreground() == chained.Foreground && console.Background() == chained.Background &&
+            console.Border() == chained.Border,
         "the console takes the colours read");
 }
 

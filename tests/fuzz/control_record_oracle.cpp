@@ -38,23 +38,22 @@ double FieldValue(std::string_view record, FieldSpan span) {
   return LeadingNumber(record.substr(span.position - 1, span.width));
 }
 
-// A field is at most three characters, so its value is exact to far better
-// than this; the margin only allows for the reader summing digit by digit.
-bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9; }
+// A field's number rounded, halves to the even neighbour.
+int Rounded(std::string_view record, FieldSpan span) {
+  return static_cast<int>(std::nearbyint(FieldValue(record, span)));
+}
 
 }  // namespace
 
 void CheckControlFields(std::string_view record, const ControlFields& fields) {
-  Check(Close(fields.colours.Foreground, FieldValue(record, kForeground)), "Foreground is its field's number");
-  Check(Close(fields.colours.Background, FieldValue(record, kBackground)), "Background is its field's number");
-  Check(Close(fields.colours.Border, FieldValue(record, kBorder)), "Border is its field's number");
+  Check(fields.colours.Foreground == Rounded(record, kForeground), "Foreground is its field's number rounded");
+  Check(fields.colours.Background == Rounded(record, kBackground), "Background is its field's number rounded");
+  Check(fields.colours.Border == Rounded(record, kBorder), "Border is its field's number rounded");
   const ColourScheme& s = fields.scheme;
   const int scheme[6] = {s.TitleColour,     s.HighlightColour, s.SpareColour,
                          s.WindowFrameAttr, s.WindowTextAttr,  s.ScreenTextAttr};
-  for (int i = 0; i < 6; ++i) {
-    Check(scheme[i] == static_cast<int>(std::nearbyint(FieldValue(record, kSchemeFields[i]))),
-          "a scheme value is its field's number rounded");
-  }
+  for (int i = 0; i < 6; ++i)
+    Check(scheme[i] == Rounded(record, kSchemeFields[i]), "a scheme value is its field's number rounded");
 }
 
 }  // namespace kesp::fuzz

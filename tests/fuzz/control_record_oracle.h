@@ -2,7 +2,7 @@
 // What a control record's fields must read as, worked out independently of
 // the reader: each field is the number its leading characters spell (blanks,
 // an optional sign, digits, an optional point and digits), 0 when they spell
-// none; the six scheme values are those numbers rounded.
+// none; the colours and the six scheme values are those numbers rounded.
 #include <string_view>
 
 #include "base/control_file.h"

@@ -34,21 +34,21 @@ TEST_F(TextScreenTest, WriteLinesShowsWidthCharactersFromStartAndBlankFills) {
 }
 
 TEST_F(TextScreenTest, AttributeKeepValueChangesCharactersOnly) {
-  screen.PaintRegion(1, 1, 1, 10, 0x4E, -1);
+  screen.PaintRegion({1, 1, 1, 10}, 0x4E);
   const std::array<std::string_view, 1> line = {"hello"};
   console.Locate(1, 1);
   screen.WriteLines(line, 1, 1, 10, 255);
   EXPECT_EQ(RowText(console, 1, 1, 10), "hello     ");
   EXPECT_TRUE(test::AllAttr(console, 1, 1, 10, 0x4E));
-  screen.PaintRegion(1, 1, 1, 10, 255, 0);
+  screen.PaintRegion({1, 1, 1, 10}, kKeepAttribute);
   EXPECT_EQ(RowText(console, 1, 1, 10), std::string(10, ' '));
   EXPECT_TRUE(test::AllAttr(console, 1, 1, 10, 0x4E));
 }
 
 TEST(RegionCellsTest, SidesTakenModulo256) {
-  EXPECT_EQ(RegionCells(1, 1, 25, 80), 2000);
-  EXPECT_EQ(RegionCells(7, 7, 7, 7), 1);
-  EXPECT_EQ(RegionCells(1, 1, 1, 257), 1);  // 257 columns wrap to 1
+  EXPECT_EQ(RegionCells(kWholeScreen), 2000);
+  EXPECT_EQ(RegionCells({7, 7, 7, 7}), 1);
+  EXPECT_EQ(RegionCells({1, 1, 1, 257}), 1);  // 257 columns wrap to 1
 }
 
 struct BoxCase {
@@ -62,9 +62,9 @@ TEST_P(DrawBoxTest, DrawsTheSixCharactersOfTheStyle) {
   const BoxCase& box = GetParam();
   console.Locate(1, 1);
   console.Print("xxxxx");
-  screen.PaintRegion(3, 2, 3, 4, 0x17, -1);
+  screen.PaintRegion({3, 2, 3, 4}, 0x17);
   console.Put(3, 3, MakeCell('i', 0x17));
-  screen.DrawBox(2, 2, 4, 4, box.style, 0x47, -1);
+  screen.DrawBox({2, 2, 4, 4}, static_cast<BoxStyle>(box.style), 0x47);  // only the low byte counts
   EXPECT_EQ(RowText(console, 2, 2, 3), box.top);
   EXPECT_EQ(RowText(console, 3, 2, 3), box.middle);
   EXPECT_EQ(RowText(console, 4, 2, 3), box.bottom);
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{257, "\xDA\xC4\xBF", "\xB3i\xB3", "\xC0\xC4\xD9"}));
 
 TEST_F(TextScreenTest, DrawBoxWithKeepAttributeLeavesColours) {
-  screen.PaintRegion(1, 1, 3, 3, 0x2A, -1);
-  screen.DrawBox(1, 1, 3, 3, 2, 255, -1);
+  screen.PaintRegion({1, 1, 3, 3}, 0x2A);
+  screen.DrawBox({1, 1, 3, 3}, BoxStyle::Double, kKeepAttribute);
   EXPECT_EQ(console.At(1, 1), MakeCell(0xC9, 0x2A));
 }
 
@@ -91,13 +91,14 @@ TEST_F(TextScreenTest, SaveThenRestoreGivesBackCellsAndMovesImages) {
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c) console.Put(r, c, MakeCell(static_cast<std::uint8_t>(r * 3 + c), static_cast<std::uint8_t>(c)));
   const auto before = console.Cells();
-  std::vector<Cell> saved(static_cast<std::size_t>(RegionCells(8, 12, 19, 68)));
-  screen.SaveRegion(8, 12, 19, 68, saved, -1);
-  screen.PaintRegion(8, 12, 19, 68, 7, -1);
-  screen.RestoreRegion(8, 12, 19, 68, saved, -1);
+  const ScreenRegion region{8, 12, 19, 68};
+  std::vector<Cell> saved(static_cast<std::size_t>(RegionCells(region)));
+  screen.SaveRegion(region, saved);
+  screen.PaintRegion(region, 7);
+  screen.RestoreRegion(region, saved);
   EXPECT_EQ(console.Cells(), before);
 
-  screen.RestoreRegion(1, 1, 12, 57, saved, 0);  // same size elsewhere
+  screen.RestoreRegion({1, 1, 12, 57}, saved);  // same size elsewhere
   EXPECT_EQ(console.At(1, 1), before[7 * 80 + 11]);
   EXPECT_EQ(console.At(12, 57), before[18 * 80 + 67]);
 }
@@ -116,7 +117,7 @@ TEST(DetectAdapterTest, ColourTerminalIsClassSevenMonochromeIsOne) {
   Console colourConsole(colour), monoConsole(mono);
   TextScreen colourScreen(colourConsole), monoScreen(monoConsole);
   EXPECT_EQ(colourScreen.displayState().displayClass, 0);
-  colourScreen.PaintRegion(1, 1, 1, 1, 7, -1);  // the first region operation detects
+  colourScreen.PaintRegion({1, 1, 1, 1}, 7);  // the first region operation detects
   EXPECT_EQ(colourScreen.displayState().displayClass, 7);
   EXPECT_EQ(colourScreen.displayState().pacing, 0);
   EXPECT_EQ(monoScreen.DetectAdapter(), 1);

@@ -31,7 +31,7 @@ TEST_P(HandOverTest, StoresTheCodeAndHandsOverToItsProgram) {
   EXPECT_EQ(chain.RequestCode, c.requestCode);
   EXPECT_EQ(chain.MenuId, c.menuId);
   // A demonstration starts with the flag as the tutorial left it; the way out sets it.
-  EXPECT_EQ(chain.ReturnFlag, c.program == "KESPTEXT" ? kTrue : kFalse);
+  EXPECT_EQ(chain.ReturnFlag, c.program == "KESPTEXT" ? Flag::True : Flag::False);
   EXPECT_TRUE(ScreenIs(chain.ResumeScreen));  // saved right after the last choice
 }
 

@@ -67,7 +67,7 @@ TEST_P(HelpWindowTest, AnyKeyRemovesItAndTheSameEntryIsOfferedAgain) {
   keys.push_back(c.closingKey);
   EXPECT_FALSE(RunShell(keys));
   EXPECT_TRUE(ScreenIs(run.machine.chain.ResumeScreen));
-  EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);
+  EXPECT_EQ(run.machine.chain.ReturnFlag, Flag::True);
 
   // The highlight stands on the entry that opened the window: Enter opens it again.
   keys.push_back(Enter);

@@ -30,7 +30,7 @@ TEST_P(HotKeyTest, JumpsToItsMainMenuEntry) {
     EXPECT_TRUE(ended);
     ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_EQ(arrivals[0].program, "KESPTEXT");
-    EXPECT_EQ(arrivals[0].chain.ReturnFlag, kTrue);
+    EXPECT_EQ(arrivals[0].chain.ReturnFlag, Flag::True);
   } else {
     EXPECT_FALSE(ended);
     EXPECT_TRUE(arrivals.empty());

@@ -54,7 +54,7 @@ TEST_F(ShellTest, ReturnFromADemonstrationReopensTheSubMenuAtEntryOne) {
   EXPECT_FALSE(RunShell({Enter, Down, Down, Down, Enter}));  // Estimating, List All Estimates
   ASSERT_EQ(arrivals.size(), 1u);
   EXPECT_EQ(arrivals[0].chain.RequestCode, "LA");
-  EXPECT_EQ(run.machine.chain.ReturnFlag, kTrue);
+  EXPECT_EQ(run.machine.chain.ReturnFlag, Flag::True);
   EXPECT_EQ(Row(3, 28, 25), kEstimateTitle);
   ExpectMenuBox(run.console, kEstimateMenuBox, 1);
   // Beside it, the main menu as it was when Estimating was chosen.

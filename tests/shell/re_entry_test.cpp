@@ -8,7 +8,7 @@ namespace {
 class ReEntryTest : public ShellTest {
  protected:
   // A saved screen of 'R's, to tell it from a cleared one.
-  void Arrive(int returnFlag, const std::string& menuId) {
+  void Arrive(Flag returnFlag, const std::string& menuId) {
     run.machine.chain.ReturnFlag = returnFlag;
     run.machine.chain.MenuId = menuId;
     run.machine.chain.ResumeScreen.fill(MakeCell('R', 0x1E));
@@ -30,7 +30,7 @@ class ReEntryToMenuTest : public ReEntryTest, public ::testing::WithParamInterfa
 
 TEST_P(ReEntryToMenuTest, ReopensTheMenuOverTheSavedScreen) {
   const SubMenuCase& c = GetParam();
-  Arrive(kTrue, c.menuId);
+  Arrive(Flag::True, c.menuId);
   EXPECT_FALSE(ReEnterShell({}));
   EXPECT_EQ(Row(3, 28, 25), c.title);
   ExpectMenuBox(run.console, *c.box, 1);
@@ -50,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(EveryMenuId, ReEntryToMenuTest,
                          [](const ::testing::TestParamInfo<SubMenuCase>& instance) { return "MenuId" + instance.param.menuId; });
 
 TEST_F(ReEntryTest, MenuId15OpensTheGeneralHelpAndThenTheMainMenu) {
-  Arrive(kTrue, "15");
+  Arrive(Flag::True, "15");
   EXPECT_FALSE(ReEnterShell({}));
   EXPECT_EQ(Row(8, 12, 57), FrameLine('\xC9', 55, '\xBB'));
   EXPECT_EQ(Row(20, 2, 10), "RRRRRRRRRR");
 
   // After the key the main menu box is offered over the saved screen, at entry 1:
   // the remembered entries did not survive the hand-over.
-  Arrive(kTrue, "15");
+  Arrive(Flag::True, "15");
   EXPECT_FALSE(ReEnterShell({keys::Enter}));
   ExpectMenuBox(run.console, kMainMenuBox, 1);
   EXPECT_EQ(Row(20, 2, 10), "RRRRRRRRRR");
@@ -68,11 +68,11 @@ TEST_F(ReEntryTest, AnyOtherStateStartsFresh) {
   const struct {
     int returnFlag;
     std::string menuId;
-  } cases[] = {{kTrue, ""}, {kTrue, "10"}, {kTrue, "18"}, {kTrue, "1"}, {kTrue, "11 "}, {kTrue, "ab"},
-               {kFalse, "11"}, {1, "11"}, {-2, "13"}, {32767, "16"}};
+  } cases[] = {{-1, ""}, {-1, "10"}, {-1, "18"}, {-1, "1"}, {-1, "11 "}, {-1, "ab"},
+               {0, "11"}, {1, "11"}, {-2, "13"}, {32767, "16"}};
   for (const auto& c : cases) {
     SCOPED_TRACE("ReturnFlag " + std::to_string(c.returnFlag) + ", MenuId \"" + c.menuId + "\"");
-    Arrive(c.returnFlag, c.menuId);
+    Arrive(static_cast<Flag>(c.returnFlag), c.menuId);
     EXPECT_FALSE(ReEnterShell({}));
     ExpectFreshMainMenu();
   }

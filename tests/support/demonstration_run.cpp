@@ -23,7 +23,7 @@ bool DemonstrationRun::Start(const Request& request, const std::vector<Key>& key
 }
 
 bool DemonstrationRun::HandedBackOnce() const {
-  return handBacks.size() == 1 && handBacks[0].chain.ReturnFlag == kTrue;
+  return handBacks.size() == 1 && handBacks[0].chain.ReturnFlag == Flag::True;
 }
 
 }  // namespace kesp::test

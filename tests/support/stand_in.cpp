@@ -15,7 +15,7 @@ class StandInProgram : public Program {
   void Run() override {
     arrivals_.push_back({name_, machine_.chain, machine_.console.Cells()});
     if (after_ == AfterArrival::kEndsTheRun) throw EndOfRun{};
-    machine_.chain.ReturnFlag = kTrue;
+    machine_.chain.ReturnFlag = Flag::True;
     throw HandOverRequest{std::string(programs::KESPMENU)};
   }
 

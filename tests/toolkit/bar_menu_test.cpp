@@ -31,9 +31,7 @@ class BarMenuTest : public ::testing::Test {
   }
   int Shell(std::initializer_list<Key> script, bool keep = false, int start = 0) {
     backend.Script(script);
-    int choice = -5;
-    TOLBBAR1(console, colours, kItems, choice, 23, keep, start);
-    return choice;
+    return TOLBBAR1(console, colours, kItems, 23, keep, start).Choice();
   }
   // The entry shown highlighted (0 when none is).
   int Highlighted() const {
@@ -70,9 +68,7 @@ class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<K
 TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
   const KeyCase& c = GetParam();
   for (const Key k : c.keys) backend.Script(k);
-  int choice = -5;
-  const MenuOutcome outcome = TOLBBAR1(console, colours, kItems, choice, 23, c.keep, c.start);
-  EXPECT_EQ(choice, c.choice);
+  const MenuOutcome outcome = TOLBBAR1(console, colours, kItems, 23, c.keep, c.start);
   EXPECT_EQ(outcome.Choice(), c.choice);
   const MenuOutcome expected = OutcomeOf(c.choice);
   EXPECT_EQ(outcome.ending, expected.ending);
@@ -122,8 +118,7 @@ TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
 
 TEST_F(BarMenuTest, EntriesAreCutToTheWidth) {
   backend.Script({keys::Enter});
-  int choice = 0;
-  TOLBBAR1(console, colours, kItems, choice, 22, false, 0);
+  TOLBBAR1(console, colours, kItems, 22, false, 0);
   EXPECT_EQ(RowText(console, 7, 10, 24), "\xBA  Estimating          \xBA");
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kHighlight));
   EXPECT_EQ(test::AttrAt(console, 7, 33), kNormal);
@@ -132,9 +127,7 @@ TEST_F(BarMenuTest, EntriesAreCutToTheWidth) {
 TEST_F(BarMenuTest, Bar1DrawsBoxAndEscReturnsZeroFromTheLastEntry) {
   const std::vector<std::string> items = {"", "  ONE", "  TWO", "  RETURN TO MAIN MENU"};
   backend.Script({keys::End, keys::Esc});
-  int choice = 9;
-  BAR1(console, colours, items, choice, 22, false, 3);
-  EXPECT_EQ(choice, 0);
+  EXPECT_EQ(BAR1(console, colours, items, 22, false, 3), kEscChoice);
   EXPECT_EQ(RowText(console, 8, 10, 24), "\xBA  TWO                 \xBA");
   EXPECT_TRUE(AllAttr(console, 9, 11, 22, kHighlight));  // the highlight stays on screen
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kNormal));
@@ -145,9 +138,7 @@ class Bar1KeyTable : public BarMenuTest, public ::testing::WithParamInterface<Ke
 TEST_P(Bar1KeyTable, GivesTheChosenEntry) {
   const std::vector<std::string> items = {"", "  A", "  B", "  C", "  D", ""};
   for (const Key k : GetParam().keys) backend.Script(k);
-  int choice = -5;
-  BAR1(console, colours, items, choice, 10, GetParam().keep, GetParam().start);
-  EXPECT_EQ(choice, GetParam().choice);
+  EXPECT_EQ(BAR1(console, colours, items, 10, GetParam().keep, GetParam().start), GetParam().choice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
@@ -158,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Bar1KeyTable,
                                            KeyCase{{Key::Char('x'), keys::AltH, keys::Enter}, true, 2, 2},
                                            KeyCase{{keys::Esc}, true, 4, 0}));
 
-// A menu run with its entries at 6, 10 on the console.
-using MenuRun = void (*)(Console&, const ConsoleColours&, int& choice);
+// A menu run with its entries at 6, 10 on the console, starting on entry 1.
+using MenuRun = void (*)(Console&, const ConsoleColours&);
 
 struct NamedMenu {
   const char* name;
@@ -167,9 +158,9 @@ struct NamedMenu {
 };
 
 const NamedMenu kMenus[] = {
-    {"TOLBBAR1", [](Console& c, const ConsoleColours& k, int& choice) { TOLBBAR1(c, k, kItems, choice, 23, false, 0); }},
-    {"BAR1", [](Console& c, const ConsoleColours& k, int& choice) { BAR1(c, k, kItems, choice, 23, false, 0); }},
-    {"BAR2", [](Console& c, const ConsoleColours& k, int& choice) { BAR2(c, k, kItems, choice, 23); }},
+    {"TOLBBAR1", [](Console& c, const ConsoleColours& k) { TOLBBAR1(c, k, kItems, 23, false, 0); }},
+    {"BAR1", [](Console& c, const ConsoleColours& k) { BAR1(c, k, kItems, 23, false, 0); }},
+    {"BAR2", [](Console& c, const ConsoleColours& k) { BAR2(c, k, kItems, 1, 23); }},
 };
 
 // The entry each key moves the highlight to, as shown; a key that moves
@@ -181,8 +172,7 @@ TEST(BarMenuAnnouncements, EachMenuTellsTheEntryTheHighlightMovesTo) {
     Console console(backend);
     console.Locate(6, 10);
     backend.Script({keys::Down, Key::Char('z'), keys::Home, keys::Up, keys::End, keys::Enter});
-    int choice = 1;
-    menu.run(console, {15, 1, 4}, choice);
+    menu.run(console, {15, 1, 4});
     EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Estimating", "Display", "", "Estimating", "Exit System", ""}));
   }
 }
@@ -191,9 +181,7 @@ TEST_F(BarMenuTest, Bar2StartsOnTheCallersChoiceAndDrawsNoBox) {
   const std::vector<std::string> items = {"", "Colour", "Monochrome"};
   console.Locate(14, 30);
   backend.Script({keys::Down, keys::Enter});
-  int choice = 2;
-  BAR2(console, colours, items, choice, 12);
-  EXPECT_EQ(choice, 1);
+  EXPECT_EQ(BAR2(console, colours, items, 2, 12), 1);
   EXPECT_EQ(RowText(console, 14, 30, 14), std::string(14, ' '));
   EXPECT_EQ(RowText(console, 15, 31, 12), "Colour      ");  // blank-filled highlight
   EXPECT_TRUE(AllAttr(console, 15, 31, 12, kHighlight));

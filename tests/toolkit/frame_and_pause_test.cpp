@@ -22,7 +22,7 @@ TEST_F(ToolkitTest, FrameDrawsTheFullScreenBorderWithoutScrolling) {
   console.Locate(12, 40);
   console.Print("inside");
   console.SetColours(14, 2);
-  FRAME(console, 1, 80, 1, 25);
+  FRAME(console, {1, 1, 25, 80});
   EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
   EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
   for (int row = 2; row <= 24; ++row) {
@@ -59,15 +59,11 @@ TEST_F(ToolkitTest, PauescTakesTypeAheadAndReportsWhichKey) {
   console.TypeAhead(Key::Char('q'));
   console.TypeAhead(keys::Enter);
   console.Locate(24, 3);
-  PauescResult r = PAUESC(screen, colours);
-  EXPECT_TRUE(r.returnPressed);
-  EXPECT_FALSE(r.escPressed);
+  EXPECT_EQ(PAUESC(screen, colours), PauescResult::ReturnPressed);
   EXPECT_EQ(RowText(console, 24, 3, 6), "Pauesc");
 
   backend.Script({keys::Down, keys::Esc});
-  r = PAUESC(screen, colours);
-  EXPECT_TRUE(r.escPressed);
-  EXPECT_FALSE(r.returnPressed);
+  EXPECT_EQ(PAUESC(screen, colours), PauescResult::EscPressed);
   EXPECT_EQ(console.CurrentAttribute(), 0x1F);
 }
 
@@ -75,8 +71,7 @@ TEST_F(ToolkitTest, ShellPauescFlushesTypeAheadAndWritesLeadingBlank) {
   console.TypeAhead(keys::Enter);
   backend.Script({keys::Esc});
   console.Locate(24, 3);
-  const PauescResult r = ShellPAUESC(screen, colours);
-  EXPECT_TRUE(r.escPressed);
+  EXPECT_EQ(ShellPAUESC(screen, colours), PauescResult::EscPressed);
   EXPECT_EQ(RowText(console, 24, 3, 7), " Pauesc");
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "screen/headless_backend.h"
 #include "tests/support/screen_text.h"
 
@@ -10,7 +12,7 @@ namespace {
 using test::RowText;
 using enum WindowAction;
 constexpr int kAutomatic = WINDOMGR::kAutomatic;
-constexpr ScreenRegion kStoredRegion = WINDOMGR::kStoredRegion;
+constexpr std::nullopt_t kStoredRegion = std::nullopt;  // on close and repaint: the region stored at open
 constexpr int kNoFrame = WINDOMGR::kNoFrame;
 
 class WindomgrTest : public ::testing::Test {
@@ -30,90 +32,97 @@ class WindomgrTest : public ::testing::Test {
 };
 
 TEST_F(WindomgrTest, OpenBlanksAndFramesThenCloseRestoresEveryCell) {
-  windows(kAutomatic, Open, {8, 12, 19, 68}, 0x47);
+  windows.Open({8, 12, 19, 68}, 0x47);
   EXPECT_EQ(windows.Depth(), 1);
   EXPECT_EQ(console.At(8, 12), MakeCell(0xC9, 0x47));
   EXPECT_EQ(console.At(19, 68), MakeCell(0xBC, 0x47));
   EXPECT_EQ(console.At(10, 20), MakeCell(' ', 7));
   EXPECT_EQ(console.At(8, 11), original[7 * 80 + 10]);  // outside untouched
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  windows.Close();
   EXPECT_EQ(console.Cells(), original);
   EXPECT_EQ(windows.Depth(), 0);
 }
 
 TEST_F(WindomgrTest, FrameAttributeZeroBlanksWithoutFrame) {
-  windows(kAutomatic, Open, {2, 2, 4, 6}, kNoFrame);
+  windows.Open({2, 2, 4, 6}, kNoFrame);
   for (int r = 2; r <= 4; ++r) EXPECT_EQ(RowText(console, r, 2, 5), "     ");
   EXPECT_TRUE(test::AllAttr(console, 2, 2, 5, 7));
 }
 
 TEST_F(WindomgrTest, NestedWindowsCloseInReverseOrder) {
-  windows(kAutomatic, Open, {5, 5, 15, 40}, 0x47);
+  windows.Open({5, 5, 15, 40}, 0x47);
   console.Put(6, 6, MakeCell('1', 0x70));
   const auto withFirst = console.Cells();
-  windows(kAutomatic, Open, {10, 30, 20, 60}, 0x47);
+  windows.Open({10, 30, 20, 60}, 0x47);
   EXPECT_EQ(windows.Depth(), 2);
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  windows.Close();
   EXPECT_EQ(console.Cells(), withFirst);  // the first window with what was written in it
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  windows.Close();
   EXPECT_EQ(console.Cells(), original);
 }
 
 TEST_F(WindomgrTest, RepaintShowsBackgroundButKeepsTheLevel) {
-  windows(kAutomatic, Open, {3, 3, 9, 30}, 0x47);
-  windows(kAutomatic, Repaint, kStoredRegion, kNoFrame);
+  windows.Open({3, 3, 9, 30}, 0x47);
+  windows.Request(kAutomatic, Repaint, kStoredRegion, kNoFrame);
   EXPECT_EQ(console.Cells(), original);
   EXPECT_EQ(windows.Depth(), 1);
   console.Put(4, 4, MakeCell('x', 1));
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  windows.Close();
   EXPECT_EQ(console.Cells(), original);
   EXPECT_EQ(windows.Depth(), 0);
 }
 
 TEST_F(WindomgrTest, CloseToAnotherRectangleMovesTheSavedCells) {
-  windows(kAutomatic, Open, {1, 1, 2, 2}, kNoFrame);
-  windows(kAutomatic, Close, {11, 11, 12, 12}, kNoFrame);
+  windows.Open({1, 1, 2, 2}, kNoFrame);
+  windows.Request(kAutomatic, Close, ScreenRegion{11, 11, 12, 12}, kNoFrame);
   EXPECT_EQ(console.At(11, 11), original[0]);
   EXPECT_EQ(console.At(12, 12), original[81]);
 }
 
 TEST_F(WindomgrTest, CloseWithNothingOpenChangesNothing) {
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
-  windows(kAutomatic, Repaint, kStoredRegion, kNoFrame);
+  windows.Close();
+  windows.Request(kAutomatic, Repaint, kStoredRegion, kNoFrame);
   EXPECT_EQ(console.Cells(), original);
   EXPECT_EQ(windows.Depth(), 0);
 }
 
 TEST_F(WindomgrTest, EleventhOpenIsRefusedAndTheCountStays) {
-  for (int i = 0; i < 10; ++i) windows(kAutomatic, Open, {1 + i, 1, 1 + i, 5}, kNoFrame);
+  for (int i = 0; i < 10; ++i) windows.Open({1 + i, 1, 1 + i, 5}, kNoFrame);
   const auto tenOpen = console.Cells();
-  windows(kAutomatic, Open, {20, 20, 24, 60}, 0x47);
+  windows.Open({20, 20, 24, 60}, 0x47);
   EXPECT_EQ(windows.Depth(), 10);
   EXPECT_EQ(console.Cells(), tenOpen);
-  for (int i = 0; i < 10; ++i) windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  for (int i = 0; i < 10; ++i) windows.Close();
   EXPECT_EQ(console.Cells(), original);
 }
 
 TEST_F(WindomgrTest, ALevelOutsideZeroToTenIsRefusedAndTheCountStays) {
-  windows(kAutomatic, Open, {2, 2, 6, 9}, 0x47);
+  windows.Open({2, 2, 6, 9}, 0x47);
   const auto oneOpen = console.Cells();
   for (const int level : {-1, -32768, 11, 255}) {
     SCOPED_TRACE(level);
     for (const WindowAction action : {Open, Close, Repaint}) {
-      windows(level, action, {10, 10, 14, 20}, 0x47);
-      windows(level, action, kStoredRegion, kNoFrame);
+      windows.Request(level, action, ScreenRegion{10, 10, 14, 20}, 0x47);
+      windows.Request(level, action, kStoredRegion, kNoFrame);
       EXPECT_EQ(windows.Depth(), 1);
       EXPECT_EQ(console.Cells(), oneOpen);
     }
   }
-  windows(kAutomatic, Close, kStoredRegion, kNoFrame);
+  windows.Close();
+  EXPECT_EQ(console.Cells(), original);
+}
+
+TEST_F(WindomgrTest, AnOpenWithoutARegionIsRefusedAndTheCountStays) {
+  windows.Request(kAutomatic, Open, kStoredRegion, 0x47);
+  windows.Request(4, Open, kStoredRegion, 0x47);
+  EXPECT_EQ(windows.Depth(), 0);
   EXPECT_EQ(console.Cells(), original);
 }
 
 TEST_F(WindomgrTest, ExplicitLevelRaisesTheCount) {
-  windows(3, Open, {2, 2, 4, 4}, kNoFrame);
+  windows.Request(3, Open, ScreenRegion{2, 2, 4, 4}, kNoFrame);
   EXPECT_EQ(windows.Depth(), 3);
-  windows(3, Close, kStoredRegion, kNoFrame);
+  windows.Request(3, Close, kStoredRegion, kNoFrame);
   EXPECT_EQ(windows.Depth(), 2);
   EXPECT_EQ(console.Cells(), original);
 }

@@ -163,7 +163,7 @@ TEST(TutorialHandOverTest, PageHLeadsToTheShellWithReturnFlagFalse) {
   t.run.Keys({keys::Enter, keys::Down});  // a page takes any key
   EXPECT_TRUE(t.Start(true));
   ASSERT_EQ(handBacks.size(), 1u);
-  EXPECT_EQ(handBacks[0].chain.ReturnFlag, kFalse);
+  EXPECT_EQ(handBacks[0].chain.ReturnFlag, Flag::False);
   EXPECT_EQ(handBacks[0].chain.RequestCode, "KPDS");  // the tutorial sets none
   const ScreenBuffer& found = handBacks[0].screen;  // the screen is not cleared
   EXPECT_EQ(RowText(found, 5, 30, 18), "HOW DOES IT WORK ?");

@@ -17,7 +17,7 @@ struct TutorialRun {
   explicit TutorialRun(const ProgramRegistry& programs) : run(programs) { WriteShippedControlFile(); }
   // Starts KESPTEXT as the shell does (ReturnFlag true) or as from the operating system.
   bool Start(bool fromShell) {
-    run.machine.chain.ReturnFlag = fromShell ? kTrue : kFalse;
+    run.machine.chain.ReturnFlag = fromShell ? Flag::True : Flag::False;
     return run.Run(programs::KESPTEXT, false);
   }
 
