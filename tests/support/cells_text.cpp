@@ -1,5 +1,6 @@
 #include "tests/support/cells_text.h"
 
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -47,11 +48,12 @@ std::vector<char32_t> CodePoints(std::string_view utf8) {
   return points;
 }
 
+// Two hex digits as a byte; -1 when they are not.
 int HexByte(std::string_view digits) {
   int value = 0;
   for (const char digit : digits) {
     const int nibble = digit >= '0' && digit <= '9' ? digit - '0' : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10 : -1;
-    if (nibble < 0) throw std::runtime_error("'" + std::string(digits) + "' is no attribute in hex");
+    if (nibble < 0) return -1;
     value = value * 16 + nibble;
   }
   return value;
@@ -109,11 +111,14 @@ ScreenCells ReadCellsText(std::string_view text) {
     if (attributes.size() != 2 * kScreenColumns) NotTheFormat(attributesLine, "not 80 attributes");
     for (int col = 1; col <= kScreenColumns; ++col) {
       const auto ch = static_cast<std::uint8_t>(characters[static_cast<std::size_t>(col - 1)]);
-      const auto attr = static_cast<std::uint8_t>(HexByte(attributes.substr(static_cast<std::size_t>(2 * (col - 1)), 2)));
-      screen.At(row, col) = MakeCell(ch, attr);
+      const int attr = HexByte(attributes.substr(static_cast<std::size_t>(2 * (col - 1)), 2));
+      if (attr < 0) NotTheFormat(attributesLine, "an attribute not in hex");
+      screen.At(row, col) = MakeCell(ch, static_cast<std::uint8_t>(attr));
     }
   }
-  screen.border = std::stoi(std::string(lines[kLines - 1].substr(kBorder.size())));
+  const std::string_view border = lines[kLines - 1].substr(kBorder.size());
+  const auto [end, error] = std::from_chars(border.data(), border.data() + border.size(), screen.border);
+  if (error != std::errc{} || end != border.data() + border.size()) NotTheFormat(kLines - 1, "no border colour");
   return screen;
 }
 

@@ -80,6 +80,14 @@ std::string Difference(const fs::path& file, const ScreenCells& now) {
   }
 }
 
+// What the package shows for `screen` now, run in a folder of its own.
+ScreenCells ScreenNow(const GoldenScreen& screen) {
+  TempDir folder;
+  HeadlessRun run;
+  EXPECT_TRUE(WaitsAfterKeys(run, screen.first, screen.keys)) << screen.name << ": the run ended before it waited";
+  return CellsOf(run.console, screen.shows);
+}
+
 }  // namespace
 
 std::vector<Key> Choose(int entry) {
@@ -107,13 +115,6 @@ bool WaitsAfterKeys(HeadlessRun& run, std::string_view first, const std::vector<
   WriteShippedControlFile();
   for (const Key key : keys) run.backend.Script(key);
   return !run.Run(first);
-}
-
-ScreenCells ScreenNow(const GoldenScreen& screen) {
-  TempDir folder;
-  HeadlessRun run;
-  EXPECT_TRUE(WaitsAfterKeys(run, screen.first, screen.keys)) << screen.name << ": the run ended before it waited";
-  return CellsOf(run.console, screen.shows);
 }
 
 void ExpectGoldenScreens(const fs::path& folder, const std::vector<GoldenScreen>& screens) {

@@ -38,9 +38,6 @@ std::vector<GoldenScreen> WithHelpAndWithout(std::initializer_list<GoldenScreen>
 // current folder and `keys` typed; true when the run is still waiting for a key.
 bool WaitsAfterKeys(HeadlessRun& run, std::string_view first, const std::vector<Key>& keys);
 
-// What the package shows for `screen` now, run in a folder of its own.
-ScreenCells ScreenNow(const GoldenScreen& screen);
-
 // Each screen against its file in `folder`, and no file there that none of
 // them keeps. With KESP_GOLDEN_SCREENS=rewrite in the environment (which is
 // what `make golden-screens` runs) it writes the files instead, and removes
