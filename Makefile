@@ -42,7 +42,7 @@ WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(comma
 BROWSER_TEST_COMMAND = KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
 
-.PHONY: run test install uninstall package pictures bench test-sanitized fuzz clean web web-site test-web run-web bench-web
+.PHONY: run test install uninstall package pictures golden-screens bench test-sanitized fuzz clean web web-site test-web run-web bench-web
 
 # The five programs alone, then the tutorial in build/demo/, which gets the
 # shipped control file when it has none.
@@ -86,6 +86,15 @@ pictures:
 	@rm -rf $(PICTURES)
 	@$(BUILD)/bin/readme_pictures docs $(PICTURES)
 	@node tools/readme_pictures.mjs $(PICTURES) docs $(WEB_SITE)
+
+# The programs' golden screens (tests/<program>/screens/*.cells) written
+# again from what the package shows now, for a screen changed on purpose;
+# git then names the files that changed.
+golden-screens:
+	@$(PREREQUISITES) "make golden-screens" $(BUILD)/prerequisites.log run test
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)"
+	@cd $(BUILD) && KESP_GOLDEN_SCREENS=rewrite ctest -R '^GoldenScreens[.]' --output-on-failure
+	@git status --short --untracked-files=all -- 'tests/*/screens/*.cells' 2>/dev/null || true
 
 # The browser edition's site in build-web/site/, a folder any static web server can serve.
 web:

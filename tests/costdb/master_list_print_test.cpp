@@ -18,19 +18,7 @@ std::vector<std::string> Copy(const std::vector<std::string>& lines, std::size_t
           lines.begin() + static_cast<std::ptrdiff_t>(first + kListLines + 1)};
 }
 
-TEST_F(CostDbTest, TitleScreenIsFramedAndEscOnItReturnsWithoutPrinting) {
-  EXPECT_FALSE(Start(requests::KPDP, {}));
-  EXPECT_EQ(Row(2, 30, 22), "Your Company Name Here");
-  EXPECT_EQ(Row(3, 35, 12), "Report Title");
-  EXPECT_EQ(Row(4), FrameLine('\xBA', 78, '\xBA'));
-  EXPECT_EQ(Row(10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
-  EXPECT_EQ(Row(11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
-  EXPECT_EQ(Row(12, 2, 78), "    printer, set it into condensed print before running this report.          ");
-  EXPECT_EQ(Row(24, 2, 78), Padded(" Press <ESC> to return or any other key to continue ..", 78));
-  EXPECT_EQ(Row(25), FrameLine('\xC8', 78, '\xBC'));
-  for (const int row : {5, 9, 13, 17, 18, 23}) EXPECT_EQ(Row(row, 2, 78), std::string(78, ' ')) << "row " << row;
-
-  handBacks.clear();
+TEST_F(CostDbTest, EscOnTheTitleScreenReturnsWithoutPrinting) {
   EXPECT_TRUE(Start(requests::KPDP, {keys::Esc}));
   EXPECT_TRUE(HandedBackOnce());
   EXPECT_EQ(run.printer.attempts, 0);
@@ -38,15 +26,14 @@ TEST_F(CostDbTest, TitleScreenIsFramedAndEscOnItReturnsWithoutPrinting) {
   EXPECT_EQ(Row(17, 20, 58), std::string(58, ' '));  // no print window was opened
 }
 
-TEST_F(CostDbTest, PrintWindowWaitsOverTheTitleScreenAndEscLeavesIt) {
+TEST_F(CostDbTest, AnyKeyOpensThePrintWindowAndEscInItLeavesWithoutPrinting) {
+  EXPECT_FALSE(Start(requests::KPDP, {}));
+  const ScreenBuffer titleScreen = run.console.Cells();
+  EXPECT_FALSE(Start(requests::KPDP, {kAnyKey}));
+  const ScreenBuffer printWindow = run.console.Cells();
+  EXPECT_NE(printWindow, titleScreen);
   EXPECT_FALSE(Start(requests::KPDP, {keys::Up}));  // an extended key continues too
-  ExpectWindow(17, {
-                       "You may print the whole Kappadex Database with this",
-                       "report, or select a range of its cost items and print",
-                       "only the cost items within that range.",
-                       "",
-                       "Press <ESC> to return or any key to begin printing ..",
-                   });
+  EXPECT_EQ(run.console.Cells(), printWindow);
   EXPECT_EQ(run.printer.attempts, 0);
 
   handBacks.clear();

@@ -12,15 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "screen/attribute_look.h"
 #include "screen/console.h"
-#include "screen/cp437.h"
 #include "screen/pc_colours.h"
+#include "tests/support/cells_text.h"
 #include "tests/support/readme_pictures.h"
 #include "tests/support/temp_dir.h"
 #if KESP_PDF
@@ -37,25 +36,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// The glyphs of a line of UTF-8, each as its bytes.
-std::vector<std::string> Glyphs(const std::string& line) {
-  std::vector<std::string> glyphs;
-  for (const char c : line) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) glyphs.emplace_back();
-    glyphs.back() += c;
-  }
-  return glyphs;
-}
-
-// The code page 437 text of a line of glyphs.
-std::string Cp437Text(const std::string& line) {
-  std::map<std::string, char> characters;  // 0 shows as a blank too: a blank is 32
-  for (int ch = 1; ch < 256; ++ch) characters.emplace(GlyphUtf8(static_cast<unsigned char>(ch)), static_cast<char>(ch));
-  std::string text;
-  for (const std::string& glyph : Glyphs(line)) text += characters.at(glyph);
-  return text;
 }
 
 std::string Colour(int pcColour) {
@@ -75,15 +55,12 @@ std::string Escaped(const std::string& glyph) {
 // The page of a screen's cells: a 12 x 24 px cell each, its glyph in DejaVu
 // Sans Mono, the border colour around the screen, as the browser edition
 // draws it.
-std::string ScreenPage(const std::vector<std::string>& text) {
-  const std::vector<std::string> rows(text.begin() + 2, text.begin() + 2 + kScreenRows);
-  const std::vector<std::string> attributes(text.begin() + 3 + kScreenRows, text.begin() + 3 + 2 * kScreenRows);
-  const int border = std::stoi(text[3 + 2 * kScreenRows].substr(std::string("border ").size()));
+std::string ScreenPage(const ScreenCells& screen) {
   std::string page =
       "<!doctype html>\n<meta charset=\"utf-8\">\n<style>\n"
       "@font-face { font-family: \"KESP Mono\"; src: local(\"DejaVu Sans Mono\"); }\n"
       "body { margin: 0; }\n"
-      "#frame { display: inline-block; padding: 16px; background: " + Colour(border) + "; }\n"
+      "#frame { display: inline-block; padding: 16px; background: " + Colour(screen.border) + "; }\n"
       ".row { height: 24px; white-space: pre; }\n"
       ".row > span { display: inline-block; width: 12px; height: 24px; vertical-align: top;\n"
       "  font: 20.7px/24px \"KESP Mono\", monospace; font-kerning: none; font-variant-ligatures: none; }\n";
@@ -95,11 +72,10 @@ std::string ScreenPage(const std::vector<std::string>& text) {
   }
   page += "</style>\n<div id=\"frame\">\n";
   for (int row = 0; row < kScreenRows; ++row) {
-    const std::vector<std::string> glyphs = Glyphs(rows[static_cast<std::size_t>(row)]);
     page += "<div class=\"row\">";
     for (int col = 0; col < kScreenColumns; ++col) {
-      const int attribute = std::stoi(attributes[static_cast<std::size_t>(row)].substr(2 * col, 2), nullptr, 16);
-      page += "<span class=\"a" + std::to_string(attribute) + "\">" + Escaped(glyphs[static_cast<std::size_t>(col)]) +
+      const Cell cell = screen.cells[static_cast<std::size_t>(row * kScreenColumns + col)];
+      page += "<span class=\"a" + std::to_string(CellAttr(cell)) + "\">" + Escaped(GlyphUtf8(CellChar(cell))) +
               "</span>";
     }
     page += "</div>\n";
@@ -148,12 +124,11 @@ int main(int argc, char** argv) {
       TempDir folder;
       Write(kept, PictureText(picture));
     }
-    const std::vector<std::string> text = Lines(Read(kept));
     if (picture.kind == ReadmePicture::Kind::Screen) {
-      Write(out / (picture.name + ".html"), ScreenPage(text));
+      Write(out / (picture.name + ".html"), ScreenPage(ReadCellsText(Read(kept))));
     } else {
 #if KESP_PDF
-      PrintPdf(text, out / (picture.name + ".pdf"));
+      PrintPdf(Lines(Read(kept)), out / (picture.name + ".pdf"));
 #else
       std::fprintf(stderr, "readme_pictures: %s needs the PDF printer, which this build leaves out\n", picture.name.c_str());
       return 1;

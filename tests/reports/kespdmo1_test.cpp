@@ -1,5 +1,5 @@
-// KESPDMO1's screens and flow: the notice, the explanation windows, Esc
-// against printing, and printer faults met by the error handler.
+// KESPDMO1's flow: the notice over whatever was shown, the explanation
+// windows, Esc against printing, and printer faults met by the error handler.
 #include "reports/kespdmo1.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +13,8 @@
 
 namespace kesp {
 namespace {
-using test::AllAttr;
-using test::AttrAt;
-using test::FrameLine;
-using test::kNormalAttr;
-using test::kScreenTextAttr;
-using test::kWindowFrameAttr;
-using test::kWindowTextAttr;
 using test::DemonstrationRun;
 using test::RowText;
-
-const std::string kPrompt = "  Press <ESC> to return or any key to begin printing .. ";
 
 // Puts a stand-in for the shell's screen on the console.
 void FillScreen(Console& console) {
@@ -37,67 +28,32 @@ bool AnyCellShows(const Console& console, char ch) {
   return false;
 }
 
-TEST(ReportNoticeTest, CoversTheWholeScreenWithTheFrameInTheConsoleColours) {
+TEST(ReportNoticeTest, CoversWhateverTheScreenShowed) {
   DemonstrationRun reports(programs::KESPDMO1);
   FillScreen(reports.run.console);
   EXPECT_FALSE(reports.Start(requests::PRS1));  // waits on the notice
-  const Console& console = reports.run.console;
-
-  EXPECT_FALSE(AnyCellShows(console, 'X'));
-  EXPECT_EQ(RowText(console, 1), FrameLine('\xC9', 78, '\xBB'));
-  EXPECT_EQ(RowText(console, 2, 30, 22), "Your Company Name Here");
-  EXPECT_EQ(RowText(console, 3, 35, 12), "Report Title");
-  EXPECT_EQ(RowText(console, 4), FrameLine('\xBA', 78, '\xBA'));
-  EXPECT_EQ(RowText(console, 10, 2, 78), "    Reports require a wide carriage printer or a small carriage printer       ");
-  EXPECT_EQ(RowText(console, 11, 2, 78), "    which can print in condensed print.  If you have a small carriage         ");
-  EXPECT_EQ(RowText(console, 12, 2, 78), "    printer, set it into condensed print before running this report.          ");
-  EXPECT_EQ(RowText(console, 24, 1, 17), "\xBA Press any key  ");
-  EXPECT_EQ(RowText(console, 25), FrameLine('\xC8', 78, '\xBC'));
-  for (int row = 2; row <= 24; ++row) {
-    if (row == 4) continue;
-    EXPECT_TRUE(AllAttr(console, row, 2, 78, kScreenTextAttr)) << row;
-    EXPECT_EQ(AttrAt(console, row, 1), kNormalAttr);
-    EXPECT_EQ(AttrAt(console, row, 80), kNormalAttr);
-  }
-  EXPECT_TRUE(AllAttr(console, 4, 1, 80, kNormalAttr));
-  EXPECT_TRUE(AllAttr(console, 25, 1, 80, kNormalAttr));
+  EXPECT_FALSE(AnyCellShows(reports.run.console, 'X'));
   EXPECT_TRUE(reports.run.printer.lines.empty());
 }
 
-struct WindowCase {
-  Request request;
-  ScreenRegion window;
-  int textLines;
-  const char* firstLine;
-};
-
-const WindowCase kWindows[] = {
-    {requests::PRS1, {13, 20, 23, 77}, 7, "  You may print the cost items which you have entered   "},
-    {requests::PRS2, {12, 20, 23, 77}, 8, "  In the Tallyframe, Subdivisions are                   "},
-    {requests::PRS3, {15, 19, 23, 77}, 5, "  This report is used for commercial estimates that     "},
-};
-
-// Esc on the notice does not cancel: the explanation window follows.
-TEST(ExplanationWindowTest, EachCodeHasItsRectangleWithTheTextInColumn21) {
-  for (const WindowCase& expected : kWindows) {
-    SCOPED_TRACE(std::string(expected.request.code));
-    DemonstrationRun reports(programs::KESPDMO1);
-    EXPECT_FALSE(reports.Start(expected.request, {keys::Esc}));  // waits in the window
-    const Console& console = reports.run.console;
-    const ScreenRegion& w = expected.window;
-    EXPECT_EQ(RowText(console, w.top, w.left, 1), "\xC9");
-    EXPECT_EQ(RowText(console, w.top, w.right, 1), "\xBB");
-    EXPECT_EQ(RowText(console, w.bottom, w.left, 1), "\xC8");
-    EXPECT_EQ(RowText(console, w.bottom, w.right, 1), "\xBC");
-    EXPECT_EQ(AttrAt(console, w.top, w.left), kWindowFrameAttr);
-    EXPECT_EQ(RowText(console, w.top + 1, 21, 56), expected.firstLine);
-    EXPECT_EQ(RowText(console, w.top + 1 + expected.textLines, 21, 56), std::string(56, ' '));
-    EXPECT_EQ(w.top + 2 + expected.textLines, w.bottom - 1);  // the lines fill the window
-    EXPECT_EQ(RowText(console, w.bottom - 1, 21, 56), kPrompt);
-    for (int row = w.top + 1; row < w.bottom; ++row) {
-      EXPECT_TRUE(AllAttr(console, row, 21, 56, kWindowTextAttr)) << row;
-      EXPECT_EQ(RowText(console, row, 20, 1), w.left == 20 ? "\xBA" : " ") << row;
+// Esc on the notice does not cancel: the explanation window follows, as
+// after any other key, and nothing is printed yet.
+TEST(ExplanationWindowTest, EscOnTheNoticeOpensItToo) {
+  for (const Request& request : {requests::PRS1, requests::PRS2, requests::PRS3}) {
+    SCOPED_TRACE(std::string(request.code));
+    ScreenBuffer notice;
+    ScreenBuffer window;
+    {
+      DemonstrationRun reports(programs::KESPDMO1);
+      EXPECT_FALSE(reports.Start(request));
+      notice = reports.run.console.Cells();
+      EXPECT_FALSE(reports.Start(request, {keys::Enter}));
+      window = reports.run.console.Cells();
     }
+    DemonstrationRun reports(programs::KESPDMO1);
+    EXPECT_FALSE(reports.Start(request, {keys::Esc}));  // waits in the window
+    EXPECT_EQ(reports.run.console.Cells(), window);
+    EXPECT_NE(window, notice);
     EXPECT_TRUE(reports.run.printer.lines.empty());
   }
 }

@@ -1,56 +1,31 @@
-// The eleven help windows: rectangle, text width, line count, attributes and
-// first lines; after any key the screen is as it was and the menu that
-// opened the window is offered again on the same entry.
+// The eleven help windows: each is drawn over the screen its menu choice
+// left, and after any key that screen is back and the menu that opened the
+// window is offered again on the same entry. What each window shows is in
+// the golden screens.
 #include "shell/screens.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/golden_screens.h"
 
 namespace kesp::test {
 namespace {
 
-using keys::Down;
-using keys::Enter;
+using shell::HelpWindowName;
 
 struct HelpCase {
   std::string name;
   std::vector<Key> keys;  // ends with the Enter that opens the window
-  ScreenRegion rectangle;
-  int textWidth, lines;
-  std::vector<std::pair<int, std::string>> text;  // line number, text as it stands
+  HelpWindowName window;
   Key closingKey;
 };
 
 class HelpWindowTest : public ShellTest, public ::testing::WithParamInterface<HelpCase> {};
 
-std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
-const std::string kPrompt = "  Press any key to remove window ...";
-
-TEST_P(HelpWindowTest, ShowsItsLinesInItsRectangle) {
+TEST_P(HelpWindowTest, OutsideItTheScreenIsAsTheChoiceLeftIt) {
   const HelpCase& c = GetParam();
-  const ScreenRegion r = c.rectangle;
   EXPECT_FALSE(RunShell(c.keys));
-  ASSERT_EQ(r.bottom - r.top - 1, c.lines);
-  ASSERT_EQ(r.right - r.left - 1, c.textWidth);
-
-  EXPECT_EQ(Row(r.top, r.left, c.textWidth + 2), FrameLine('\xC9', c.textWidth, '\xBB'));
-  EXPECT_EQ(Row(r.bottom, r.left, c.textWidth + 2), FrameLine('\xC8', c.textWidth, '\xBC'));
-  EXPECT_TRUE(AllAttr(run.console, r.top, r.left, c.textWidth + 2, kWindowFrameAttr));
-  EXPECT_TRUE(AllAttr(run.console, r.bottom, r.left, c.textWidth + 2, kWindowFrameAttr));
-  for (int row = r.top + 1; row < r.bottom; ++row) {
-    EXPECT_EQ(Row(row, r.left, 1), "\xBA");
-    EXPECT_EQ(Row(row, r.right, 1), "\xBA");
-    EXPECT_EQ(Attr(row, r.left), kWindowFrameAttr);
-    EXPECT_EQ(Attr(row, r.right), kWindowFrameAttr);
-    EXPECT_TRUE(AllAttr(run.console, row, r.left + 1, c.textWidth, kWindowTextAttr)) << row;
-  }
-  for (const auto& [number, text] : c.text) {
-    std::string padded = text;
-    padded.resize(static_cast<std::size_t>(c.textWidth), ' ');
-    EXPECT_EQ(Row(r.top + number, r.left + 1, c.textWidth), padded) << "line " << number;
-  }
-  EXPECT_EQ(Row(r.bottom - 2, r.left + 1, c.textWidth), Blanks(c.textWidth));
-  EXPECT_EQ(Row(r.bottom - 1, r.left + 1, c.textWidth), kPrompt + Blanks(c.textWidth - 36));
-  // Outside the window, the screen as the choice left it.
+  const ScreenRegion& r = shell::Window(c.window).window.frame;
   const ScreenBuffer& before = run.machine.chain.ResumeScreen;
+  EXPECT_NE(run.console.Cells(), before);  // the window is there
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenColumns; ++col) {
       if (row < r.top || row > r.bottom || col < r.left || col > r.right) {
@@ -69,78 +44,40 @@ TEST_P(HelpWindowTest, AnyKeyRemovesItAndTheSameEntryIsOfferedAgain) {
   EXPECT_TRUE(ScreenIs(run.machine.chain.ResumeScreen));
   EXPECT_EQ(run.machine.chain.ReturnFlag, Flag::True);
 
-  // The highlight stands on the entry that opened the window: Enter opens it again.
-  keys.push_back(Enter);
+  // The highlight stands on the entry that opened the window: Enter opens it
+  // again, as it was the first time.
+  keys.push_back(keys::Enter);
   HeadlessRun again(registry);
   for (const Key key : keys) again.backend.Script(key);
   EXPECT_FALSE(again.Run(programs::KESPMENU));
-  EXPECT_EQ(RowText(again.console, c.rectangle.top, c.rectangle.left, 1), "\xC9");
-  EXPECT_EQ(RowText(again.console, c.rectangle.top + c.text[0].first, c.rectangle.left + 1,
-                    static_cast<int>(c.text[0].second.size())),
-            c.text[0].second);
+  HeadlessRun first(registry);
+  for (const Key key : c.keys) first.backend.Script(key);
+  EXPECT_FALSE(first.Run(programs::KESPMENU));
+  EXPECT_EQ(again.console.Cells(), first.console.Cells());
 }
 
-std::vector<Key> Path(int mainEntry, int subEntry) {
-  std::vector<Key> keys(static_cast<std::size_t>(mainEntry - 1), Down);
-  keys.push_back(Enter);
-  if (subEntry == 0) return keys;
-  keys.insert(keys.end(), static_cast<std::size_t>(subEntry - 1), Down);
-  keys.push_back(Enter);
-  return keys;
-}
-
-std::string Title(int blanks, const std::string& title) { return Blanks(blanks) + title; }
+const std::vector<Key> kEstimating = Choose(1);
+const std::vector<Key> kDatabase = Choose(4);
+const std::vector<Key> kSetup = Choose(5);
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, HelpWindowTest,
     ::testing::Values(
-        HelpCase{"General", Path(6, 0), {8, 12, 19, 68}, 55, 10,
-                 {{1, "  Throughout the Tallyframe, Help Screens"},
-                  {2, "  such as this one can be activated whenever you have"},
-                  {5, ""},
-                  {6, "  'Hot Keys' appear on the bottom line of your"}},
-                 keys::Esc},
-        HelpCase{"CopyAnEstimate", Path(1, 7), {7, 10, 18, 67}, 56, 10,
-                 {{1, Title(19, "Copy An Estimate")},
-                  {2, ""},
-                  {3, "  Estimates can be easily copied for  'what if'"},
-                  {4, "  variations or to create new estimates from similar"}},
-                 keys::F(1)},
-        HelpCase{"RuleOfThumbEstimate", Path(1, 8), {7, 10, 19, 67}, 56, 11,
-                 {{1, Title(15, "Rule of Thumb Estimate")},
-                  {3, "  This option prints or displays a 'Rule of Thumb'"},
-                  {4, "  Residential estimate breakdown based on total"}},
+        HelpCase{"General", Choose(6), HelpWindowName::General, keys::Esc},
+        HelpCase{"CopyAnEstimate", Typed({kEstimating, Choose(7)}), HelpWindowName::CopyAnEstimate, keys::F(1)},
+        HelpCase{"RuleOfThumbEstimate", Typed({kEstimating, Choose(8)}), HelpWindowName::RuleOfThumbEstimate,
                  keys::Up},
-        HelpCase{"DeleteRangeOfCostItems", Path(4, 4), {7, 10, 21, 67}, 56, 13,
-                 {{1, Title(13, "Delete Range Of Cost Items")},
-                  {3, "  If you want to remove a range of cost items from the"},
-                  {4, "  KPD Database, you can enter the first and last cost"}},
+        HelpCase{"DeleteRangeOfCostItems", Typed({kDatabase, Choose(4)}), HelpWindowName::DeleteRangeOfCostItems,
                  Key::Char('x')},
-        HelpCase{"LoadKpdDatabase", Path(4, 5), {7, 10, 17, 67}, 56, 9,
-                 {{1, Title(17, "Load KPD Database")}, {3, "  The Tallyframe is delivered with several"}},
-                 keys::AltH},
-        HelpCase{"GlobalUpdateOfDatabase", Path(4, 6), {7, 10, 16, 67}, 56, 8,
-                 {{1, Title(14, "Global Update Of Database")}, {3, "  The Tallyframe gives you the ability to"}},
+        HelpCase{"LoadKpdDatabase", Typed({kDatabase, Choose(5)}), HelpWindowName::LoadKpdDatabase, keys::AltH},
+        HelpCase{"GlobalUpdateOfDatabase", Typed({kDatabase, Choose(6)}), HelpWindowName::GlobalUpdateOfDatabase,
                  keys::Enter},
-        HelpCase{"SetCompanyNameAndAddress", Path(5, 1), {9, 10, 18, 67}, 56, 8,
-                 {{1, Title(14, "Set Company Name and Address")}, {3, "  The Tallyframe prints your company name"}},
+        HelpCase{"SetCompanyNameAndAddress", Typed({kSetup, Choose(1)}), HelpWindowName::SetCompanyNameAndAddress,
                  Key::Char('E')},
-        HelpCase{"SetPrinterAndColor", Path(5, 2), {9, 10, 19, 66}, 55, 9,
-                 {{1, Title(16, "Set Printer and Color")},
-                  {3, "  If you have a color monitor, you may select the"},
-                  {4, "  foreground, background, and border colors with this"}},
-                 keys::End},
-        HelpCase{"SetProfitPercent", Path(5, 3), {9, 10, 18, 67}, 56, 8,
-                 {{1, Title(13, "Set G&A and Profit Percent")},
-                  {3, "  At the end of each estimate, you can add the general"},
-                  {4, "  and administrative percent and profit percent used"}},
-                 Key::Char(' ')},
-        HelpCase{"InitializeSystem", Path(5, 4), {9, 10, 20, 67}, 56, 10,
-                 {{1, Title(17, "Initialize System")}, {3, "  When you first load the Tallyframe, sample"}},
-                 keys::Down},
-        HelpCase{"RebuildDataFiles", Path(5, 5), {10, 10, 18, 67}, 56, 7,
-                 {{1, Title(19, "Rebuild Data Files")}, {3, "  The Tallyframe provides this utility to"}},
-                 keys::Esc}),
+        HelpCase{"SetPrinterAndColor", Typed({kSetup, Choose(2)}), HelpWindowName::SetPrinterAndColor, keys::End},
+        HelpCase{"SetProfitPercent", Typed({kSetup, Choose(3)}), HelpWindowName::SetProfitPercent, Key::Char(' ')},
+        HelpCase{"InitializeSystem", Typed({kSetup, Choose(4)}), HelpWindowName::InitializeSystem, keys::Down},
+        HelpCase{"RebuildDataFiles", Typed({kSetup, Choose(5)}), HelpWindowName::RebuildDataFiles, keys::Esc}),
     [](const ::testing::TestParamInfo<HelpCase>& instance) { return instance.param.name; });
 
 // The texts written for the windows fit them: nothing is cut, and the lines

@@ -26,13 +26,9 @@ const std::vector<ReadmePicture>& ReadmePictures();
 std::string TextFileName(const ReadmePicture& picture);
 
 // What the package shows for `picture` now, as docs/ keeps it: for a screen
-// its characters as their glyphs in UTF-8, a row a line, then its attribute
-// bytes in hex and its border colour; for a printout the lines of the first
-// report printed. The run is in the current folder, with the shipped
-// control file put there first.
+// its cells (tests/support/cells_text.h); for a printout the lines of the
+// first report printed, as glyphs in UTF-8. The run is in the current
+// folder, with the shipped control file put there first.
 std::string PictureText(const ReadmePicture& picture);
-
-// A code page 437 character as the UTF-8 of the glyph the PC shows for it.
-std::string GlyphUtf8(unsigned char ch);
 
 }  // namespace kesp::test

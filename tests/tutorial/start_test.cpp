@@ -14,12 +14,10 @@
 
 namespace kesp {
 namespace {
-using test::AllAttr;
 using test::AttrAt;
 using test::FrameLine;
 using test::HighlightedEntry;
 using test::kNormalAttr;
-using test::kReverseAttr;
 using test::RowText;
 using test::ScreenIsBlank;
 
@@ -29,34 +27,10 @@ int TopicHighlight(const Console& console) {
   return HighlightedEntry(console, kTopicBoxRow, kTopicBoxColumn, kTopicWidth, 5);
 }
 
-TEST(TitleScreenTest, ShowsTheLogoTheTitleAndTheMonitorWindow) {
+TEST(TitleScreenTest, HidesTheCursorWhileItWaitsForTheMonitorType) {
   test::TutorialRun t;
-  EXPECT_FALSE(t.Start(false));  // waits in the monitor choice
-  const Console& console = t.run.console;
-
-  EXPECT_EQ(RowText(console, 1, 1, 2), "\xC9\xCD");
-  EXPECT_EQ(RowText(console, 25, 79, 2), "\xCD\xBC");
-  int asterisks = 0;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenColumns; ++col) {
-      if (CellChar(console.At(row, col)) != '*') continue;
-      ++asterisks;
-      EXPECT_TRUE(row >= 2 && row <= 9 && col >= 3 && col <= 21) << row << "," << col;
-    }
-  }
-  EXPECT_EQ(asterisks, 50);
-
-  EXPECT_EQ(RowText(console, 7, 26, 27), " THE TALLYFRAME            ");
-  EXPECT_EQ(RowText(console, 9, 26, 27), "      DEMONSTRATION        ");
-  EXPECT_EQ(RowText(console, 12, 29, 18), FrameLine('\xC9', 16, '\xBB'));
-  EXPECT_EQ(RowText(console, 15, 29, 18), FrameLine('\xC8', 16, '\xBC'));
-  EXPECT_EQ(AttrAt(console, 12, 29), kNormalAttr);
-  EXPECT_EQ(RowText(console, 13, 29, 18), "\xBA  COLOR OR EGA  \xBA");
-  EXPECT_EQ(RowText(console, 14, 29, 18), "\xBA  MONOCHROME    \xBA");
-  EXPECT_TRUE(AllAttr(console, 13, 30, 16, kReverseAttr));
-  EXPECT_TRUE(AllAttr(console, 14, 30, 16, kNormalAttr));
-  EXPECT_EQ(RowText(console, 23, 3, 49), "  Use \x18 \x19 To Select Monitor Type and Press Return");
-  EXPECT_FALSE(console.CursorShown());
+  EXPECT_FALSE(t.Start(false));
+  EXPECT_FALSE(t.run.console.CursorShown());
 }
 
 TEST(TitleScreenTest, LogoPointsEndWithTheirTerminator) {
