@@ -37,8 +37,8 @@ ENTER = b"\r"
 ESC = b"\x1b"
 ROUNDS = 5
 STARTS = 5  # spawns of each program for the start-up time
-KEYS = 2000  # highlight moves of each run for the CPU a key
-CPU_RUNS = 5  # runs of each program for the CPU a key
+BATCHES, MOVES_A_BATCH = 20, 100  # highlight moves of each program in a run for the CPU a key
+CPU_RUNS = 3
 
 
 def workdir(root):
@@ -215,18 +215,24 @@ def start_up(argv, cwd, failures, answers=ATTRIBUTES):
     return change.ms
 
 
-def cpu_a_key(argv, cwd):
-    """Microseconds of user and system time a highlight move costs, over a long
-    run of moves, each sent once the last one's frame is out."""
-    session = PtySession(argv, cwd, TYPES[0])
-    session.read_until_quiet(quiet=0.3)
-    down = session.screen.kind.down
-    before = session.cpu_seconds()
-    for _ in range(KEYS):
-        session.settled_key(down)
-    spent = session.cpu_seconds() - before
-    session.close()
-    return spent / KEYS * 1e6
+def cpu_a_key(programs, cwd):
+    """Microseconds of user and system time a highlight move costs each
+    program, over a long run of moves: the programs take turns a batch of moves
+    at a time, so that both see the same load, and each move is sent once the
+    last one's frame is out."""
+    sessions = {name: PtySession(argv, cwd, TYPES[0]) for name, argv in programs.items()}
+    spent = dict.fromkeys(sessions, 0.0)
+    for session in sessions.values():
+        session.read_until_quiet(quiet=0.3)
+    for _ in range(BATCHES):
+        for name, session in sessions.items():
+            before = session.cpu_seconds()
+            for _ in range(MOVES_A_BATCH):
+                session.settled_key(session.screen.kind.down)
+            spent[name] += session.cpu_seconds() - before
+    for session in sessions.values():
+        session.close()
+    return {name: seconds / (BATCHES * MOVES_A_BATCH) * 1e6 for name, seconds in spent.items()}
 
 
 def memory_map(argv, cwd):
@@ -246,7 +252,7 @@ def print_floor(rows):
         ours, floor = (statistics.median(values[side]) if values.get(side) else None for side in ("package", "ncurses"))
         ratio = f"{ours / floor:.2f}x" if ours is not None and floor else "-"
         print(f"{label:40}{figure(ours, digits):>10}{figure(floor, digits):>10}{ratio:>10}")
-    print("  (kespmenu and the plain C ncurses menu on xterm-256color, run alternately; medians)")
+    print("  (kespmenu and the plain C ncurses menu on xterm-256color, taking turns; medians of the runs)")
     print()
 
 
@@ -327,8 +333,8 @@ def main():
             starts[name].append(start_up(argv, cwd, failures))
     cpu = {name: [] for name in programs}
     for _ in range(CPU_RUNS):
-        for name, argv in programs.items():
-            cpu[name].append(cpu_a_key(argv, cwd))
+        for name, cost in cpu_a_key(programs, cwd).items():
+            cpu[name].append(cost)
     maps = {name: memory_map(argv, cwd) for name, argv in programs.items()}
     first_frames = {answers: statistics.median(start_up(programs["package"], cwd, failures, answers) for _ in range(STARTS))
                     for answers in (ATTRIBUTES, PROTOCOL, SILENT)}
