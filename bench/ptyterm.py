@@ -99,20 +99,26 @@ class PtySession:
         program's own pace, however loaded the machine, without a quiet time."""
         writes = self.writes()
         os.write(self.fd, data)
-        while self.writes() == writes or not self.asleep():
+        # Its write() calls first: asleep after them, it has finished the frame.
+        while self.writes() == writes or self.state() != "S":
+            if self.state() == "Z":
+                raise RuntimeError(f"{self.pid} ended before it showed a key's frame")
             self._drain(0.0002)
         self._drain(0)
 
     def _drain(self, timeout):
         ready, _, _ = select.select([self.fd], [], [], timeout)
-        if ready:
-            data = os.read(self.fd, 65536)
-            self.screen.feed(data)
-            self.total += len(data)
+        try:
+            data = os.read(self.fd, 65536) if ready else b""
+        except OSError:  # the program has closed the terminal
+            return
+        self.screen.feed(data)
+        self.total += len(data)
 
-    def asleep(self):
+    def state(self):
+        """The process's state: R running, S asleep, Z ended, ..."""
         with open(f"/proc/{self.pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] == "S"
+            return f.read().rsplit(")", 1)[1].split()[0]
 
     def cpu_seconds(self):
         """User and system time so far, to the nanosecond: the scheduler's run time of the process."""

@@ -336,9 +336,10 @@ def main():
         for name, cost in cpu_a_key(programs, cwd).items():
             cpu[name].append(cost)
     maps = {name: memory_map(argv, cwd) for name, argv in programs.items()}
-    first_frames = {answers: statistics.median(start_up(programs["package"], cwd, failures, answers) for _ in range(STARTS))
+    kespmenu = programs["package"]
+    first_frames = {answers: statistics.median(start_up(kespmenu, cwd, failures, answers) for _ in range(STARTS))
                     for answers in (ATTRIBUTES, PROTOCOL, SILENT)}
-    esc = {answers: esc_reaction(programs["package"], cwd, failures, answers) for answers in ESC_KEYS}
+    esc = {answers: esc_reaction(kespmenu, cwd, failures, answers) for answers in ESC_KEYS}
     session = PtySession([os.path.join(bin_dir, "kesptext")], cwd, TYPES[0])
     session.read_until_quiet(quiet=0.3)
     cpu0 = session.cpu_seconds()
@@ -359,7 +360,7 @@ def main():
     print_floor((("start-up to the first frame (ms)", starts, 2),
                  ("peak memory (KiB)", {side: [kib] for side, kib in memory[TYPES[0]].items() if kib}, 0),
                  ("CPU a highlight move (us)", cpu, 1)))
-    print_memory_map({{'ncurses': 'C'}.get(side, side): parts for side, parts in maps.items()})
+    print_memory_map({("C" if side == "ncurses" else side): parts for side, parts in maps.items()})
     for answers, ms in first_frames.items():
         print(f"{'first frame of kespmenu, answering ' + answers + ' (ms)':58} {ms:8.2f}")
     for answers, ms in esc.items():
