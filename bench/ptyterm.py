@@ -4,7 +4,8 @@ The window has its size before the program starts, so that the program's
 first look at it finds it. The terminal answers a primary device attributes
 request as a terminal does (and, like tmux 3.3, no DECRQM); told so, it also
 answers the progressive keyboard protocol's query first, or nothing at all.
-It keeps the screen the output draws."""
+It keeps the screen the output draws, and reads the program's write()
+calls, sleep and CPU time from /proc."""
 import fcntl
 import os
 import select
@@ -92,11 +93,37 @@ class PtySession:
                     return int(line.split()[1])
         return 0
 
-    def cpu_seconds(self):
+    def settled_key(self, data):
+        """Sends the bytes of one key and reads output until the program has
+        written and is asleep again, waiting for its next key: keys at the
+        program's own pace, however loaded the machine, without a quiet time."""
+        writes = self.writes()
+        os.write(self.fd, data)
+        # Its write() calls first: asleep after them, it has finished the frame.
+        while self.writes() == writes or self.state() != "S":
+            if self.state() == "Z":
+                raise RuntimeError(f"{self.pid} ended before it showed a key's frame")
+            self._drain(0.0002)
+        self._drain(0)
+
+    def _drain(self, timeout):
+        ready, _, _ = select.select([self.fd], [], [], timeout)
+        try:
+            data = os.read(self.fd, 65536) if ready else b""
+        except OSError:  # the program has closed the terminal
+            return
+        self.screen.feed(data)
+        self.total += len(data)
+
+    def state(self):
+        """The process's state: R running, S asleep, Z ended, ..."""
         with open(f"/proc/{self.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        ticks = os.sysconf("SC_CLK_TCK")
-        return (int(fields[11]) + int(fields[12])) / ticks
+            return f.read().rsplit(")", 1)[1].split()[0]
+
+    def cpu_seconds(self):
+        """User and system time so far, to the nanosecond: the scheduler's run time of the process."""
+        with open(f"/proc/{self.pid}/schedstat") as f:
+            return int(f.read().split()[0]) / 1e9
 
     def peak_memory_kib(self):
         with open(f"/proc/{self.pid}/status") as f:

@@ -3,10 +3,12 @@ five terminal types, in a UTF-8 locale; prints one table for each measure.
 
 Each change on screen is measured in bytes, write() calls and milliseconds
 to the last byte (from the key, or for a first frame from the program's
-spawn), beside a plain ncurses program making the same change (run
+spawn), beside a plain C ncurses program making the same change (run
 alternately with the package, so that both see the same machine) and beside
 the least that any output can send for it on that type, reckoned from the
-two screens (see least.py).
+two screens (see least.py). That C program is also the floor for start-up,
+peak memory and CPU a key, and the package's resident memory is shown by
+part beside its own (see memory_map.py).
 
 The numbers stand only on a screen read right, so the run stops with a
 failure where the small terminal met a sequence it does not follow, where a
@@ -26,6 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from least import least_bytes  # noqa: E402
+from memory_map import print_memory_map, resident_parts  # noqa: E402
 from ptyterm import ATTRIBUTES, PROTOCOL, SILENT, PtySession  # noqa: E402
 from vt import BOLD, shown, text  # noqa: E402
 
@@ -34,6 +37,8 @@ ENTER = b"\r"
 ESC = b"\x1b"
 ROUNDS = 5
 STARTS = 5  # spawns of each program for the start-up time
+BATCHES, MOVES_A_BATCH = 20, 100  # highlight moves of each program in a run for the CPU a key
+CPU_RUNS = 3
 
 
 def workdir(root):
@@ -210,6 +215,47 @@ def start_up(argv, cwd, failures, answers=ATTRIBUTES):
     return change.ms
 
 
+def cpu_a_key(programs, cwd):
+    """Microseconds of user and system time a highlight move costs each
+    program, over a long run of moves: the programs take turns a batch of moves
+    at a time, so that both see the same load, and each move is sent once the
+    last one's frame is out."""
+    sessions = {name: PtySession(argv, cwd, TYPES[0]) for name, argv in programs.items()}
+    spent = dict.fromkeys(sessions, 0.0)
+    for session in sessions.values():
+        session.read_until_quiet(quiet=0.3)
+    for _ in range(BATCHES):
+        for name, session in sessions.items():
+            before = session.cpu_seconds()
+            for _ in range(MOVES_A_BATCH):
+                session.settled_key(session.screen.kind.down)
+            spent[name] += session.cpu_seconds() - before
+    for session in sessions.values():
+        session.close()
+    return {name: seconds / (BATCHES * MOVES_A_BATCH) * 1e6 for name, seconds in spent.items()}
+
+
+def memory_map(argv, cwd):
+    """The program's resident memory by part, once its first frame is out."""
+    session = PtySession(argv, cwd, TYPES[0])
+    session.read_until_quiet(quiet=0.3)
+    parts = resident_parts(session.pid)
+    session.close()
+    return parts
+
+
+def print_floor(rows):
+    """The package's start-up, peak memory and CPU a key beside the plain C
+    program's, and their ratios: each row a label, {side: [values]} and digits."""
+    print(f"{'against the C floor':40}{'package':>10}{'C':>10}{'ratio':>10}")
+    for label, values, digits in rows:
+        ours, floor = (statistics.median(values[side]) if values.get(side) else None for side in ("package", "ncurses"))
+        ratio = f"{ours / floor:.2f}x" if ours is not None and floor else "-"
+        print(f"{label:40}{figure(ours, digits):>10}{figure(floor, digits):>10}{ratio:>10}")
+    print("  (kespmenu and the plain C ncurses menu on xterm-256color, taking turns; medians of the runs)")
+    print()
+
+
 # Esc as a terminal sends it without the keyboard protocol, and with it.
 ESC_KEYS = {ATTRIBUTES: ESC, PROTOCOL: b"\x1b[27u"}
 
@@ -277,13 +323,20 @@ def main():
                         failures.append(f"{program} sent {change.bytes} bytes for the {LABELS[what]} on {term}, "
                                         f"below the least of {change.least}: the bound is wrong")
 
-    # Start-up, alternately, and idle.
-    starts = {"package": [], "ncurses": []}
+    # Start-up, CPU a key and memory, alternately, and idle.
+    programs = {"package": [os.path.join(bin_dir, "kespmenu")], "ncurses": [reference]}
+    if not os.path.exists(reference):
+        del programs["ncurses"]
+    starts = {name: [] for name in programs}
     for _ in range(STARTS):
-        starts["package"].append(start_up([os.path.join(bin_dir, "kespmenu")], cwd, failures))
-        if os.path.exists(reference):
-            starts["ncurses"].append(start_up([reference], cwd, failures))
-    kespmenu = [os.path.join(bin_dir, "kespmenu")]
+        for name, argv in programs.items():
+            starts[name].append(start_up(argv, cwd, failures))
+    cpu = {name: [] for name in programs}
+    for _ in range(CPU_RUNS):
+        for name, cost in cpu_a_key(programs, cwd).items():
+            cpu[name].append(cost)
+    maps = {name: memory_map(argv, cwd) for name, argv in programs.items()}
+    kespmenu = programs["package"]
     first_frames = {answers: statistics.median(start_up(kespmenu, cwd, failures, answers) for _ in range(STARTS))
                     for answers in (ATTRIBUTES, PROTOCOL, SILENT)}
     esc = {answers: esc_reaction(kespmenu, cwd, failures, answers) for answers in ESC_KEYS}
@@ -304,10 +357,10 @@ def main():
                 "medians of the changes")
     print_table("ms to the last byte: pkg/ncurses", measures, (("package", "ms", 2), ("ncurses", "ms", 2)),
                 "from the key; a first frame from the program's spawn")
-    memory_now = memory[TYPES[0]]
-    print(f"{'peak memory of kespmenu/ncurses (KiB)':40} {memory_now['package']:8d} {memory_now['ncurses']:8d}")
-    print(f"{'start-up of kespmenu/ncurses (ms)':40} {figure(statistics.median(starts['package']), 2):>8}"
-          f" {figure(statistics.median(starts['ncurses']) if starts['ncurses'] else None, 2):>8}")
+    print_floor((("start-up to the first frame (ms)", starts, 2),
+                 ("peak memory (KiB)", {side: [kib] for side, kib in memory[TYPES[0]].items() if kib}, 0),
+                 ("CPU a highlight move (us)", cpu, 1)))
+    print_memory_map({("C" if side == "ncurses" else side): parts for side, parts in maps.items()})
     for answers, ms in first_frames.items():
         print(f"{'first frame of kespmenu, answering ' + answers + ' (ms)':58} {ms:8.2f}")
     for answers, ms in esc.items():
