@@ -1,0 +1,42 @@
+// The tour's four reports through a real CUPS scheduler to a network printer
+// on a raw queue: four jobs, each byte for byte what the file printer writes
+// of its report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/spooler/package_runs.h"
+#include "tests/spooler/print_spooler.h"
+#include "tests/spooler/socket_printer.h"
+#include "tests/support/shipped_control_file.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tmux.h"
+
+namespace kesp::test {
+namespace {
+
+TEST(ThroughTheSpooler, TheTourPrintsItsFourReportsAsFourJobsOfTheFilePrintersBytes) {
+  if (const std::string why = WhyNoSpooler(); !why.empty()) GTEST_SKIP() << why;
+  PrintSpooler spooler;
+  SocketPrinter lineprinter;
+  ASSERT_TRUE(Succeeded(spooler.Run({"lpadmin", "-p", "lineprinter", "-E", "-v", lineprinter.Uri()})));
+  TempDir dir;
+  WriteShippedControlFile();
+  const std::string command = "lp -h " + spooler.Server() + " -d lineprinter -o raw";
+  // The same tour to a file alongside, for the bytes to compare.
+  TmuxSession spooled(RunInFolder(dir.path(), "kesptext", "--tour=once", "spooled.txt"), {},
+                      {kHighPace, "KESP_PRINTER=|" + command});
+  TmuxSession filed(RunInFolder(dir.path(), "kesptext", "--tour=once", "filed.txt"), {},
+                    {kHighPace, "KESP_PRINTER=" + (dir.path() / "printout.txt").string()});
+  ASSERT_EQ(spooled.WaitForExit(kWholeTourLimit), 0);
+  ASSERT_EQ(filed.WaitForExit(kWholeTourLimit), 0);
+
+  const std::vector<std::string> reports = Jobs(ReadFile("printout.txt"));
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(lineprinter.WaitForJobs(reports.size()), reports) << spooler.Log();
+  EXPECT_EQ(ReadFile("spooled.txt"), "kesptext: 4 reports printed through " + command + "\n");
+}
+
+}  // namespace
+}  // namespace kesp::test
