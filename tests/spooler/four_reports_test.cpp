@@ -1,6 +1,6 @@
 // The tour's four reports through a real CUPS scheduler to a network printer
-// on a raw queue: four jobs, each byte for byte what the file printer writes
-// of its report.
+// on a raw queue, as the README says to print on a line printer: four jobs,
+// each byte for byte what the file printer writes of its report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "tests/spooler/package_runs.h"
 #include "tests/spooler/print_spooler.h"
+#include "tests/spooler/readme_commands.h"
 #include "tests/spooler/socket_printer.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
@@ -20,13 +21,14 @@ TEST(ThroughTheSpooler, TheTourPrintsItsFourReportsAsFourJobsOfTheFilePrintersBy
   if (const std::string why = WhyNoSpooler(); !why.empty()) GTEST_SKIP() << why;
   PrintSpooler spooler;
   SocketPrinter lineprinter;
-  ASSERT_TRUE(Succeeded(spooler.Run({"lpadmin", "-p", "lineprinter", "-E", "-v", lineprinter.Uri()})));
+  ASSERT_TRUE(Succeeded(
+      spooler.Run(readme::Words(readme::kAddLinePrinter, {{"socket://lineprinter.example:9100", lineprinter.Uri()}}))));
   TempDir dir;
   WriteShippedControlFile();
-  const std::string command = "lp -h " + spooler.Server() + " -d lineprinter -o raw";
+  const std::string setting = readme::ThroughServer(readme::PrinterSetting(readme::kPrintAsItStands), spooler.Server());
   // The same tour to a file alongside, for the bytes to compare.
   TmuxSession spooled(RunInFolder(dir.path(), "kesptext", "--tour=once", "spooled.txt"), {},
-                      {kHighPace, "KESP_PRINTER=|" + command});
+                      {kHighPace, "KESP_PRINTER=" + setting});
   TmuxSession filed(RunInFolder(dir.path(), "kesptext", "--tour=once", "filed.txt"), {},
                     {kHighPace, "KESP_PRINTER=" + (dir.path() / "printout.txt").string()});
   ASSERT_EQ(spooled.WaitForExit(kWholeTourLimit), 0);
@@ -35,7 +37,7 @@ TEST(ThroughTheSpooler, TheTourPrintsItsFourReportsAsFourJobsOfTheFilePrintersBy
   const std::vector<std::string> reports = Jobs(ReadFile("printout.txt"));
   ASSERT_EQ(reports.size(), 4u);
   EXPECT_EQ(lineprinter.WaitForJobs(reports.size()), reports) << spooler.Log();
-  EXPECT_EQ(ReadFile("spooled.txt"), "kesptext: 4 reports printed through " + command + "\n");
+  EXPECT_EQ(ReadFile("spooled.txt"), "kesptext: 4 reports printed through " + setting.substr(1) + "\n");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::string BusSettings(const std::filesystem::path& socket) {
          "<busconfig>\n  <listen>unix:path=" +
          socket.string() +
          "</listen>\n  <auth>EXTERNAL</auth>\n"
-         "  <policy context=\"default\">\n    <allow send_destination=\"*\"/>\n    <allow own=\"*\"/>\n"
+         "  <policy context=\"default\">\n    <allow send_destination=\"*\"/>\n    <allow receive_sender=\"*\"/>\n"
+         "    <allow own=\"*\"/>\n"
          "  </policy>\n</busconfig>\n";
 }
 

@@ -1,5 +1,6 @@
 #include "tests/spooler/print_spooler.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -63,6 +64,11 @@ std::string PrintSpooler::Server() const { return "127.0.0.1:" + std::to_string(
 CommandResult PrintSpooler::Run(std::vector<std::string> command) const {
   command.insert(command.begin() + 1, {"-h", Server()});
   return RunCommand(command, {.environment = {PathWithSystemCommands()}});
+}
+
+std::size_t PrintSpooler::CompletedJobs(const std::string& queue) const {
+  const CommandResult listed = Run({"lpstat", "-W", "completed", "-o", queue});
+  return static_cast<std::size_t>(std::ranges::count(listed.out, '\n'));
 }
 
 std::string PrintSpooler::Log() const {

@@ -27,6 +27,10 @@ class PrintSpooler {
   // scheduler: `-h` and the server go after the program's name.
   CommandResult Run(std::vector<std::string> command) const;
 
+  // How many jobs of `queue` the scheduler has completed: each has reached
+  // its printer, which has said that it printed it.
+  std::size_t CompletedJobs(const std::string& queue) const;
+
   // Ends the scheduler, and starts it again on the same port with the same
   // queues.
   void Stop();
