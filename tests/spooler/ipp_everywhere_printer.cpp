@@ -73,10 +73,4 @@ std::string IppEverywherePrinter::Log() const {
   return ReadFile(folder_.path() / "bus.log") + ReadFile(folder_.path() / "printer.log");
 }
 
-std::string WhyNoIppPrinter() {
-  for (const char* program : {"ippeveprinter", "dbus-daemon", "mutool", "pdftotext"})
-    if (!OnPath(program)) return std::string(program) + " is not installed";
-  return {};
-}
-
 }  // namespace kesp::test

@@ -34,7 +34,4 @@ class IppEverywherePrinter {
   std::unique_ptr<BackgroundProcess> printer_;
 };
 
-// Why no IPP Everywhere printer can be started here, or nothing.
-std::string WhyNoIppPrinter();
-
 }  // namespace kesp::test
