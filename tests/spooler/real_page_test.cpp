@@ -34,6 +34,11 @@ struct PagePrinting {
   PagePrinting() {
     EXPECT_TRUE(Succeeded(
         spooler.Run(readme::Words(readme::kAddPagePrinter, {{"ipp://office.example/ipp/print", printer.Uri()}}))));
+    // The scheduler makes the queue's driver from the printer's answers after
+    // lpadmin has returned; until then the queue takes jobs as a raw queue.
+    EXPECT_TRUE(WaitFor([&] { return spooler.Run({"lpoptions", "-p", "office", "-l"}).out.find("PageSize") != std::string::npos; },
+                        kPrintingLimit))
+        << spooler.Log();
     WriteShippedControlFile();
   }
   // Waits until the queue has printed `count` jobs in all.
