@@ -2,6 +2,7 @@
 // A network printer of the test's own that speaks AppSocket (the raw port
 // 9100 protocol): a listener on a free port of 127.0.0.1 that keeps the bytes
 // of each connection as one job, whole once the sender has closed its side.
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
