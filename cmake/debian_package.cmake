@@ -23,4 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(KESP_LIBHARU_PACKAGE)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${KESP_LIBHARU_PACKAGE})
 endif()
+# KESP_PRINTER='|lp ...' prints through CUPS, for which its client is all
+# the package needs on the machine.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 include(CPack)

@@ -74,11 +74,13 @@ TEST_F(DebianPackage, DeclaresItsDependenciesAndAWrappedDescription) {
   EXPECT_EQ(Field("Version"), std::string(usage::Version()) + "\n");
   EXPECT_EQ(Field("Section"), "misc\n");
   // The C++ runtime is linked in; the C library and terminfo's are not, and
-  // libharu, loaded when a PDF is printed, is recommended only.
+  // libharu, loaded when a PDF is printed, is recommended only; CUPS's
+  // client, for printing through lp, is suggested.
   const std::string depends = Field("Depends");
   for (const char* library : {"libc6", "libtinfo6"}) EXPECT_NE(depends.find(library), std::string::npos) << depends;
   EXPECT_EQ(depends.find("libhpdf"), std::string::npos) << depends;
   EXPECT_TRUE(Field("Recommends").starts_with("libhpdf")) << Field("Recommends");
+  EXPECT_EQ(Field("Suggests"), "cups-client\n");
   const std::vector<std::string> description = Lines(Field("Description"));
   ASSERT_GT(description.size(), 2u);
   EXPECT_EQ(description.front(), "construction cost-estimating demonstration package for the terminal");
