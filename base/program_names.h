@@ -10,4 +10,7 @@ namespace kesp::programs {
 #include "base/program_list.def"
 #undef KESP_PROGRAM
 
+// Where a run starts unless it is told another program: the tutorial.
+inline constexpr std::string_view kFirstProgram = KESPTEXT;
+
 }  // namespace kesp::programs

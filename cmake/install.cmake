@@ -1,4 +1,5 @@
-# What `cmake --install` (and the Debian package) puts where: the launcher
+# What `cmake --install` (and the Debian package) puts where, for the
+# terminal edition (package/terminal/CMakeLists.txt): the launcher
 # kesp alone in bin/, the executable and its links in libexec/kesp/, the
 # shipped control file and the tour's steps in share/kesp/, the manual page
 # in section 1, and the README with its pictures, the copyright and the
@@ -23,7 +24,8 @@ install(TARGETS kesp RUNTIME DESTINATION ${KESP_EXECUTABLE_DIR})
 # The links are installed as the links they are.
 list(TRANSFORM KESP_PROGRAM_LINKS PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUTPUT_VARIABLE program_links)
 install(FILES ${program_links} DESTINATION ${KESP_EXECUTABLE_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL ${KESP_TOUR_STEPS} DESTINATION ${KESP_SHARED_DIR})
+get_target_property(shipped_tour kesp_tour KESP_SHIPPED_TOUR)
+install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL ${shipped_tour} DESTINATION ${KESP_SHARED_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${KESP_DOCUMENTS_DIR})
 # The README's pictures, where its links find them.
 file(GLOB readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.png)
@@ -34,16 +36,13 @@ include(${CMAKE_SOURCE_DIR}/cmake/package_documents.cmake)
 # own folder, so that the installed tree can live under any prefix.
 file(RELATIVE_PATH KESP_SHARED_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${KESP_SHARED_DIR})
 file(RELATIVE_PATH KESP_EXECUTABLE_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${KESP_EXECUTABLE_DIR})
-configure_file(${CMAKE_SOURCE_DIR}/package/kesp.sh.in ${CMAKE_BINARY_DIR}/launcher/kesp @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/package/terminal/kesp.sh.in ${CMAKE_BINARY_DIR}/launcher/kesp @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/kesp DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The manual page, made from the text of --help and compressed as Debian
 # has manual pages; build/man/kesp.1 stays beside it, for reading.
 set(KESP_MANUAL_DIR ${CMAKE_BINARY_DIR}/man)
 set(KESP_MANUAL_PAGE ${KESP_MANUAL_DIR}/kesp.1)
-add_executable(write_manual_page package/write_manual_page.cpp)
-target_link_libraries(write_manual_page PRIVATE kesp_usage)
-kesp_entry(write_manual_page)
 add_custom_command(OUTPUT ${KESP_MANUAL_PAGE} ${KESP_MANUAL_PAGE}.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KESP_MANUAL_DIR}
   COMMAND write_manual_page ${KESP_MANUAL_PAGE}

@@ -6,7 +6,7 @@ set(KESP_PACKAGE_CONTACT "kesp maintainers <kesp@example.invalid>"
     CACHE STRING "The Debian package's Maintainer field, and the copyright file's Upstream-Contact")
 set(KESP_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
 set(license_file ${CMAKE_SOURCE_DIR}/LICENSE)
-set(changelog_file ${CMAKE_SOURCE_DIR}/package/debian/changelog)
+set(changelog_file ${CMAKE_SOURCE_DIR}/package/terminal/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${license_file} ${changelog_file})
 
 # The copyright file: the holder from the licence's copyright line, and the
@@ -33,7 +33,7 @@ file(WRITE ${KESP_DOC_DIR}/copyright
 # The changelog's latest entry is the version being built.
 file(STRINGS ${changelog_file} changelog_head LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^kesp \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "package/debian/changelog: the latest entry is \"${changelog_head}\", "
+  message(FATAL_ERROR "package/terminal/debian/changelog: the latest entry is \"${changelog_head}\", "
                       "not the version ${PROJECT_VERSION} being built")
 endif()
 configure_file(${changelog_file} ${KESP_DOC_DIR}/changelog COPYONLY)

@@ -29,17 +29,21 @@ constexpr Message kMessages[] = {
 };
 constexpr const char* kGeneralMessage = "Check DOS Manual For Error Description ";
 
-// While the handler's messages stand, the console knows that a fault waits
-// for a person, however the handler leaves.
+// While the handler's messages stand, the run knows that a fault waits for
+// a person, however the handler leaves.
 class FaultOnScreen {
  public:
-  explicit FaultOnScreen(Console& console) : console_(console) { console_.SetFaultShown(true); }
-  ~FaultOnScreen() { console_.SetFaultShown(false); }
+  explicit FaultOnScreen(RunListener* listener) : listener_(listener) { Tell(true); }
+  ~FaultOnScreen() { Tell(false); }
   FaultOnScreen(const FaultOnScreen&) = delete;
   FaultOnScreen& operator=(const FaultOnScreen&) = delete;
 
  private:
-  Console& console_;
+  void Tell(bool needed) {
+    if (listener_ != nullptr) listener_->PersonNeeded(needed);
+  }
+
+  RunListener* listener_;
 };
 
 // The numbers of the system-error line: a blank for the sign of a number that
@@ -59,7 +63,7 @@ void ErrorHandler::Blank(int row, int column, int cells) {
 
 void ErrorHandler::Handle(int number, int section) {
   Console& console = context_.screen.console();
-  const FaultOnScreen fault(console);
+  const FaultOnScreen fault(context_.listener);
   Blank(23, 2, 77);
   Blank(24, 2, 77);
   Blank(25, 1, 80);

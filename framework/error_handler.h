@@ -9,6 +9,7 @@
 #include "base/console_colours.h"
 #include "base/control_file.h"
 #include "base/run_time_error.h"
+#include "framework/run_listener.h"
 #include "screen/text_screen.h"
 
 namespace kesp {
@@ -26,6 +27,7 @@ class ErrorHandler {
     const ConsoleColours& colours;
     const std::string& programName;
     const CurrentFileName& fileName;
+    RunListener* listener = nullptr;  // told while the messages wait for a person
   };
 
   // exitPoint never returns: it hands over or ends the run.

@@ -31,7 +31,7 @@ ProgramBase::ProgramBase(Machine& host, std::string programName, HandlerVariant 
       screen(host.console),
       windows(screen),
       ProgramName(std::move(programName)),
-      errors(variant, {screen, chain, ProgramName, currentFileName}, [this, variant] {
+      errors(variant, {screen, chain, ProgramName, currentFileName, host.listener}, [this, variant] {
         if (variant == HandlerVariant::ShellFull) throw EndOfRun{.failed = true};  // the shell ends at once
         ReturnToShell();
       }) {}

@@ -14,6 +14,7 @@
 #include "base/program_names.h"
 #include "framework/error_handler.h"
 #include "framework/program_end.h"
+#include "framework/run_listener.h"
 #include "screen/text_screen.h"
 #include "toolkit/windomgr.h"
 
@@ -38,6 +39,7 @@ struct Machine {
   LocalFiles& files;
   const ProgramRegistry& programs;
   ChainState chain;
+  RunListener* listener = nullptr;  // what the run is told by the programs; none for a plain run
 };
 
 // Starts `first` with a zeroed chained state and runs program after program

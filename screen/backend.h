@@ -2,7 +2,10 @@
 // What presents the console to a user: a real terminal, or a script in tests.
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "screen/key.h"
@@ -45,6 +48,18 @@ class TerminalBackend {
   // opened), just before the frame that shows it. The text is in code page
   // 437. A display that only shows the cells has nothing to tell.
   virtual void Announce(std::string_view /*text*/) {}
+};
+
+// A display made ready for a run, or, where there is none, why not (one line).
+struct OpenedDisplay {
+  std::unique_ptr<TerminalBackend> display;
+  std::string whyNot;
+};
+
+// The display went away under a running program (a terminal's hang-up, end
+// of input, a write that fails): the run ends quietly.
+struct DisplayGone : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 }  // namespace kesp

@@ -84,13 +84,6 @@ class Console {
   // Brings the terminal up to date now (before long work such as printing).
   void Present();
 
-  // --- a fault on the screen -------------------------------------------------
-  // Whether an error handler's prompt waits for a person to see the fault
-  // and answer it; keys that nobody typed (a tour playing itself) leave
-  // such a prompt alone.
-  void SetFaultShown(bool shown) { faultShown_ = shown; }
-  bool FaultShown() const { return faultShown_; }
-
   // --- announcements -------------------------------------------------------
   // What the key being handled led to, for a screen reader: each text said
   // since the key was taken, joined, goes to the back end with the next frame
@@ -110,7 +103,6 @@ class Console {
   bool cursorShown_ = true;
   int fg_ = 7, bg_ = 0, border_ = 0;
   bool monochrome_;
-  bool faultShown_ = false;
   std::deque<Key> queue_;
   std::vector<std::string> announcements_;  // said since the last key was taken
 };

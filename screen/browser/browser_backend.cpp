@@ -11,7 +11,7 @@
 // The page's side: Module.page, the object the page hands to the module.
 // Keys travel as pairs of bytes, the character and the scan code. The glyphs,
 // colours and key table are the page's own, written by the build from the
-// same C++ tables (web/page_rules.cpp).
+// same C++ tables (package/browser/page_rules.cpp).
 
 EM_JS(void, kesp_page_present,
       (const std::uint16_t* cells, int count, int cursorRow, int cursorColumn, int cursorShown, int border), {

@@ -319,16 +319,12 @@ void TerminfoTerminal::TakeArrivedKeys(std::deque<Key>& queue) {
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> OpenTerminal(std::string& whyNot) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    whyNot = "standard input and output must be a terminal";
-    return nullptr;
-  }
+OpenedDisplay OpenTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return {nullptr, "standard input and output must be a terminal"};
   try {
-    return std::make_unique<TerminfoTerminal>();
+    return {std::make_unique<TerminfoTerminal>(), {}};
   } catch (const std::exception& failure) {
-    whyNot = failure.what();
-    return nullptr;
+    return {nullptr, failure.what()};
   }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-#include <stdexcept>
+#include "screen/backend.h"
 
 namespace kesp {
 
 // The terminal went away under a running program (hang-up, end of input, a
 // write that fails); the caller of the run loop ends the run quietly.
-struct TerminalGone : std::runtime_error {
-  TerminalGone() : std::runtime_error("the terminal has gone away") {}
+struct TerminalGone : DisplayGone {
+  TerminalGone() : DisplayGone("the terminal has gone away") {}
 };
 
 }  // namespace kesp

@@ -20,7 +20,7 @@
 #include "base/posix_files/posix_files.h"
 #include "base/run_time_error.h"
 #include "framework/program.h"
-#include "package/programs.h"
+#include "package/programs/programs.h"
 #include "screen/headless_backend.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/shipped_control_file.h"

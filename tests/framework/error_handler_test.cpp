@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/program_end.h"
 #include "screen/headless_backend.h"
 #include "tests/support/screen_text.h"
@@ -9,6 +11,12 @@
 namespace kesp {
 namespace {
 using test::RowText;
+
+// What the run is told: each time, whether a person is needed.
+struct ToldListener final : RunListener {
+  void PersonNeeded(bool needed) override { told.push_back(needed); }
+  std::vector<bool> told;
+};
 
 class ErrorHandlerTest : public ::testing::Test {
  protected:
@@ -21,7 +29,7 @@ class ErrorHandlerTest : public ::testing::Test {
   }
 
   ErrorHandler Handler(HandlerVariant variant) {
-    return ErrorHandler(variant, {screen, colours, programName, fileName}, [this] {
+    return ErrorHandler(variant, {screen, colours, programName, fileName, &listener}, [this] {
       ++exits;
       throw HandOverRequest{"KESPMENU"};
     });
@@ -33,6 +41,7 @@ class ErrorHandlerTest : public ::testing::Test {
   ConsoleColours colours{15, 1, 4};
   std::string programName = "KESPDEMO";
   CurrentFileName fileName{":TOLBCNTL", ".FIL"};
+  ToldListener listener;
   int exits = 0;
 };
 
@@ -142,6 +151,21 @@ TEST_F(ErrorHandlerTest, ShellCopyWritesLeadingBlankAndFlushesTypeAhead) {
   backend.Script({});
   EXPECT_THROW(handler.Handle(error_number::kPermissionDenied, 0), ScriptEnded);
   EXPECT_EQ(RowText(console, 24, 3, 46), "Press <RETURN> To Retry, <ESC> To Exit  Pauesc");
+}
+
+// The run hears that a person is needed while the messages stand, and that
+// none is once the handler is done, however it leaves: a retry, the exit
+// point, the end of the run.
+TEST_F(ErrorHandlerTest, TheRunIsToldThatAPersonIsNeededWhileTheMessagesStand) {
+  backend.Script({keys::Enter, keys::Esc, keys::Enter});
+  int attempts = 0;
+  Handler(HandlerVariant::Full).Run(1270, [&] {
+    if (++attempts == 1) throw RunTimeError(error_number::kDeviceTimeout);
+  });
+  EXPECT_EQ(listener.told, (std::vector<bool>{true, false}));
+  EXPECT_THROW(Handler(HandlerVariant::Full).Handle(error_number::kDiskNotReady, 20000), HandOverRequest);
+  EXPECT_THROW(Handler(HandlerVariant::Full).Handle(error_number::kDiskFull, 20000), EndOfRun);
+  EXPECT_EQ(listener.told, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
 }  // namespace

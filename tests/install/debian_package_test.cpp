@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "package/usage.h"
+#include "package/command_line/usage.h"
 #include "tests/install/installed_files.h"
 #include "tests/support/command.h"
 #include "tests/support/temp_dir.h"
@@ -119,7 +119,7 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesWithTheCopyrightAndTheChangelogAsDeb
     EXPECT_EQ(bytes[8], '\x02') << compressed << ": not compressed at the most";
   }
   const CommandResult changelog = RunCommand({"gzip", "-dc", (documents / "changelog.gz").string()});
-  EXPECT_EQ(changelog.out, ReadFile(KESP_SOURCE_DIR "/package/debian/changelog"));
+  EXPECT_EQ(changelog.out, ReadFile(KESP_SOURCE_DIR "/package/terminal/debian/changelog"));
   EXPECT_TRUE(changelog.out.starts_with("kesp (" + std::string(usage::Version()) + ") ")) << changelog.out;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/control_file.h"
-#include "package/usage.h"
+#include "package/command_line/usage.h"
 #include "tests/install/installed_files.h"
 #include "tests/support/command.h"
 #include "tests/support/temp_dir.h"

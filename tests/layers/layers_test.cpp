@@ -1,8 +1,9 @@
 // The layers as the build draws them (build/layers.txt, written at configure
 // time): every library links only its own layer or those below it, a back end
-// is linked only by the package or by a back end of its own layer, and every
+// is linked only by the package or by a back end of its own layer, every
 // #include of a library's sources names a header of that library or of one
-// it links.
+// it links, and each folder is one library of its own files (beside the
+// entry points of its executables).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct Library {
   std::string name, layer, folder;
   bool backEnd = false;
   std::vector<std::string> links, sources, headers;
+  bool entry = false;  // an executable's entry point, checked as a library
 };
 
 struct Layers {
@@ -49,11 +51,12 @@ Layers ReadLayers(const std::string& file) {
     line >> key;
     if (key == "layers") {
       layers.order = Words(line);
-    } else if (key == "library") {
+    } else if (key == "library" || key == "entry") {
       Library library;
       int backEnd = 0;
       line >> library.name >> library.layer >> backEnd >> library.folder;
       library.backEnd = backEnd != 0;
+      library.entry = key == "entry";
       current = &(layers.libraries[library.name] = library);
     } else if (current && key == "links") {
       current->links = Words(line);
@@ -146,7 +149,8 @@ class LayersTest : public ::testing::Test {
 TEST_F(LayersTest, TheBuildDrawsTheLayersFromTheScreenUp) {
   EXPECT_EQ(layers.order, (std::vector<std::string>{"screen", "base", "toolkit", "framework", "programs", "package"}));
   for (const char* name : {"kesp_screen", "kesp_base", "kesp_toolkit", "kesp_framework", "kesp_shell", "kesp_terminal",
-                           "kesp_posix_files", "kesp_file_printer", "kesp_command_printer", "kesp_programs"})
+                           "kesp_posix_files", "kesp_file_printer", "kesp_command_printer", "kesp_programs", "kesp_tour",
+                           "kesp_edition", "kesp_command_line", "kesp_terminal_edition", "kesp", "write_manual_page"})
     EXPECT_TRUE(layers.libraries.contains(name)) << name;
   for (const auto& [name, library] : layers.libraries) {
     EXPECT_LT(layers.Rank(library.layer), static_cast<int>(layers.order.size())) << name;
@@ -160,6 +164,24 @@ TEST_F(LayersTest, LinksGoDownwardsAndBackEndsAreLinkedOnlyAtTheEdge) {
     for (const std::string& link : library.links) {
       if (const std::string fault = LinkFault(layers, library, layers.libraries.at(link)); !fault.empty())
         faults.push_back(name + " links " + fault);
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// No folder is carved into libraries: a library takes all its folder's
+// files, and an entry point is its folder's too.
+TEST_F(LayersTest, EachFolderIsOneLibraryOfItsOwnFiles) {
+  std::map<std::string, std::string> libraryOf;  // folder -> library
+  std::vector<std::string> faults;
+  for (const auto& [name, library] : layers.libraries) {
+    if (!library.entry && !libraryOf.emplace(library.folder, name).second)
+      faults.push_back(library.folder + " holds both " + libraryOf[library.folder] + " and " + name);
+    std::vector<std::string> files = library.sources;
+    files.insert(files.end(), library.headers.begin(), library.headers.end());
+    for (const std::string& file : files) {
+      if (std::filesystem::path(file).parent_path() != library.folder)
+        faults.push_back(name + " of " + library.folder + " takes " + file);
     }
   }
   EXPECT_TRUE(faults.empty()) << Lines(faults);

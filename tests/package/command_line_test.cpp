@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "package/usage.h"
+#include "package/command_line/usage.h"
 #include "tests/support/command.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "package/usage.h"
+#include "package/command_line/usage.h"
 
 namespace kesp::test {
 namespace {

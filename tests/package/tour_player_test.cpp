@@ -13,8 +13,8 @@
 #include "base/control_file.h"
 #include "base/posix_files/posix_files.h"
 #include "base/run_time_error.h"
-#include "package/programs.h"
-#include "package/tour_run.h"
+#include "package/programs/programs.h"
+#include "package/tour/tour_run.h"
 #include "tests/support/printer_test_support.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_text.h"
@@ -36,9 +36,9 @@ constexpr int kWaitsToTheSubMenu = 2;
 // screen of every key wait kept and what the edition is told counted.
 class TourRun {
  public:
-  explicit TourRun(bool loops)
+  explicit TourRun(TourUse use)
       : player(backend, ShippedTour(),
-               {.loops = loops, .playing = [this] { ++playing; },
+               {.use = use, .playing = [this] { ++playing; },
                 .stopped = [this](std::string_view chapter) { stops.emplace_back(chapter); }}),
         console(player) {
     backend.onWait = [this](const Console& shown) { screens.push_back(shown.Cells()); };
@@ -75,7 +75,7 @@ class TourRun {
 constexpr int kWholeTour = 1000;
 
 TEST(TourPlayer, PlayedOnceItShowsEveryScreenOfItsTableInOrderAndEndsTheRun) {
-  TourRun tour(false);
+  TourRun tour(TourUse::kOnce);
   WriteShippedControlFile();
   tour.backend.ScriptPauses(kWholeTour);
   ASSERT_TRUE(tour.Play());
@@ -110,7 +110,7 @@ TEST(TourPlayer, OnTheTitleScreenItChoosesTheMonitorTypeOfTheStoredRecord) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.stored.substr(8 * kRecordLength));
-    TourRun tour(false);
+    TourRun tour(TourUse::kOnce);
     WriteFile(kControlFileName, each.stored);
     tour.backend.ScriptPauses(kWholeTour);
     ASSERT_TRUE(tour.Play());
@@ -122,7 +122,7 @@ TEST(TourPlayer, OnTheTitleScreenItChoosesTheMonitorTypeOfTheStoredRecord) {
 // The first real key stops the tour and does nothing; the next acts as a
 // typed key does, and no key of the tour follows.
 TEST(TourPlayer, AKeyInTheMiddleOfAChapterStopsItAtThatScreenAndTheNextKeyActs) {
-  TourRun tour(false);
+  TourRun tour(TourUse::kOnce);
   WriteShippedControlFile();
   tour.backend.ScriptPauses(kWaitsToTheSubMenu);
   tour.backend.Script({keys::Down, keys::Down});
@@ -137,7 +137,7 @@ TEST(TourPlayer, AKeyInTheMiddleOfAChapterStopsItAtThatScreenAndTheNextKeyActs) 
 }
 
 TEST(TourPlayer, AKioskWithNobodyAtItForTheIdleTimeEndsTheRunAndPlaysAgainInAFreshOne) {
-  TourRun tour(true);
+  TourRun tour(TourUse::kKiosk);
   WriteShippedControlFile();
   tour.backend.ScriptPauses(kWaitsToTheSubMenu);
   tour.backend.Script(keys::Down);  // a visitor takes over, and goes
@@ -153,7 +153,7 @@ TEST(TourPlayer, AKioskWithNobodyAtItForTheIdleTimeEndsTheRunAndPlaysAgainInAFre
 // A printer fault in the middle of the tour: its prompt is for a person,
 // so the tour stops there and the kiosk does not start again.
 TEST(TourPlayer, AKioskDoesNotStartAgainWhileAFaultWaitsForAPerson) {
-  TourRun tour(true);
+  TourRun tour(TourUse::kKiosk);
   WriteShippedControlFile();
   tour.printer.FailOn(0, error_number::kDeviceFault);
   tour.backend.ScriptPauses(kWholeTour);
@@ -167,7 +167,7 @@ TEST(TourPlayer, AKioskDoesNotStartAgainWhileAFaultWaitsForAPerson) {
 // A key in the pause after a kiosk's run: the next run is the visitor's,
 // whose keys from the second on act on its title screen.
 TEST(TourPlayer, AKeyInThePauseBetweenTwoRunsGivesTheNextRunToTheVisitor) {
-  TourRun tour(true);
+  TourRun tour(TourUse::kKiosk);
   WriteShippedControlFile();
   tour.backend.ScriptPauses(static_cast<int>(TourKeys(ShippedTour(), MonitorType::Colour).size()));
   tour.backend.Script({Key::Char('x'), keys::Down});

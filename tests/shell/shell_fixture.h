@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "package/programs.h"
+#include "package/programs/programs.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"

@@ -1,6 +1,6 @@
 #include "tests/support/headless_run.h"
 
-#include "package/programs.h"
+#include "package/programs/programs.h"
 
 namespace kesp::test {
 

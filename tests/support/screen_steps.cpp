@@ -1,11 +1,13 @@
 #include "tests/support/screen_steps.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <thread>
+
+#include "base/control_file.h"
+#include "tests/support/source_data.h"
 
 namespace kesp::test {
 namespace {
@@ -101,9 +103,7 @@ bool InNormalMode(const std::string& screen) {
 }
 
 void CopyShippedControlFile(const std::filesystem::path& dir) {
-  const char* data = std::getenv("KESP_DATA");
-  std::filesystem::copy_file(std::filesystem::path(data != nullptr ? data : "data") / "TOLBCNTL.FIL",
-                             dir / "TOLBCNTL.FIL");
+  std::filesystem::copy_file(SourceDataFile(kControlFileName), dir / kControlFileName);
 }
 
 }  // namespace kesp::test

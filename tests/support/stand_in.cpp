@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "package/programs.h"
+#include "package/programs/programs.h"
 
 namespace kesp::test {
 namespace {

@@ -1,10 +1,13 @@
 #include "tests/support/tour_checks.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "screen/cp437.h"
+#include "tests/support/source_data.h"
+#include "tests/support/temp_dir.h"
 
 namespace kesp::test {
 namespace {
@@ -40,17 +43,47 @@ std::string Cp437(const std::string& text) {
   return out;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Whether a line of a tour table is a step: not blank, no comment, no chapter.
+bool IsStep(std::string_view line) {
+  line = Trimmed(line);
+  return !line.empty() && !line.starts_with('#') && !line.starts_with("chapter ");
+}
+
 }  // namespace
 
-std::vector<TourCheck> TourChecks(const Tour& tour) {
+CheckedTour ReadCheckedTour(std::string_view table) {
+  std::string played;
+  std::vector<std::string> shows;
+  while (!table.empty()) {
+    const std::size_t end = std::min(table.find('\n'), table.size());
+    std::string_view line = table.substr(0, end);
+    table.remove_prefix(std::min(end + 1, table.size()));
+    if (IsStep(line)) {
+      const std::size_t bar = line.find('|');
+      shows.emplace_back(bar == std::string_view::npos ? "" : Trimmed(line.substr(bar + 1)));
+      line = line.substr(0, bar);
+    }
+    played.append(line).append("\n");
+  }
+  return {ReadTour(played), shows};
+}
+
+std::vector<TourCheck> TourChecks() {
+  const CheckedTour checked = ReadCheckedTour(ReadFile(SourceDataFile("tour-steps.txt").string()));
   std::vector<TourCheck> checks;
   std::vector<Key> keys;
-  for (std::size_t i = 0; i < tour.steps.size(); ++i) {
-    const TourStep& step = tour.steps[i];
+  for (std::size_t i = 0; i < checked.tour.steps.size(); ++i) {
+    const TourStep& step = checked.tour.steps[i];
     if (step.key) keys.push_back(*step.key);
-    if (step.shows.empty()) continue;
+    if (checked.shows[i].empty()) continue;
     try {
-      checks.push_back({std::exchange(keys, {}), ReadFact(step.shows)});
+      checks.push_back({std::exchange(keys, {}), ReadFact(checked.shows[i])});
     } catch (const std::exception& error) {
       throw std::invalid_argument("the tour's step " + std::to_string(i + 1) + ": " + error.what());
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/program.h"
-#include "package/programs.h"
+#include "package/programs/programs.h"
 #include "tests/support/stand_in.h"
 #include "tests/tutorial/tutorial_run.h"
 

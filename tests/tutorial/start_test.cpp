@@ -8,7 +8,7 @@
 
 #include "base/posix_files/posix_files.h"
 #include "framework/program.h"
-#include "package/programs.h"
+#include "package/programs/programs.h"
 #include "tests/tutorial/tutorial_run.h"
 #include "tutorial/screens.h"
 

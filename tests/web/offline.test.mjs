@@ -64,7 +64,7 @@ test('a rebuilt site is offered as a newer version, and once taken it replaces t
   cpSync(SITE_FILES, files, { recursive: true });
   writeFileSync(join(files, 'page.css'), `${readFileSync(join(files, 'page.css'), 'utf8')}\n/* rebuilt */\n`);
   const rebuilt = join(folder, 'rebuilt');
-  execFileSync(process.execPath, [join(REPOSITORY, 'web/assemble_site.mjs'), files, rebuilt, '1.0.0']);
+  execFileSync(process.execPath, [join(REPOSITORY, 'package/browser/assemble_site.mjs'), files, rebuilt, '1.0.0']);
   assert.notEqual(cacheOf(rebuilt), cacheOf(live), 'the new build is a new cache');
   for (const name of readdirSync(live)) rmSync(join(live, name));
   cpSync(rebuilt, live, { recursive: true });

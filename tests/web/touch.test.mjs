@@ -37,11 +37,19 @@ const layout = (page) => page.evaluate(() => {
 
 const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
+// Whether the screen lies in the window: the page fits it to a new window
+// size when it has seen it, which may be after the title screen shows.
+const inWindow = () => {
+  const frame = document.querySelector('#frame').getBoundingClientRect();
+  return frame.left >= 0 && frame.top >= 0 && frame.right <= innerWidth && frame.bottom <= innerHeight;
+};
+
 for (const [view, viewport] of VIEWS) {
   test(`the tour by touch alone, ${view}`, async () => {
     const page = await openPage(shared.context, shared.url, '?memfs');
     await page.setViewportSize(viewport);
     await page.waitForFunction(showsText, TITLE_SCREEN);
+    await page.waitForFunction(inWindow).catch(() => {});  // what is not in it by then is reported below
     const { frame, bar: keys, width, height } = await layout(page);
     assert.ok(frame.left >= 0 && frame.top >= 0 && frame.right <= width && frame.bottom <= height, `the screen is in the window: ${JSON.stringify(frame)}`);
     assert.ok(!overlaps(frame, keys), 'the key bar does not cover the screen');

@@ -22,7 +22,7 @@
 #include "base/posix_files/posix_files.h"
 #include "base/request_codes.h"
 #include "framework/program.h"
-#include "package/programs.h"
+#include "package/programs/programs.h"
 #include "tests/support/printer_test_support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/shipped_control_file.h"

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "base/request_codes.h"
-#include "package/configured_printer.h"
+#include "package/terminal/configured_printer.h"
 #include "tests/support/printer_test_support.h"
 #include "tests/support/temp_dir.h"
 

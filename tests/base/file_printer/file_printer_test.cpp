@@ -17,7 +17,7 @@
 #include <string>
 
 #include "base/run_time_error.h"
-#include "package/configured_printer.h"
+#include "package/terminal/configured_printer.h"
 #include "tests/support/printer_test_support.h"
 #include "tests/support/temp_dir.h"
 

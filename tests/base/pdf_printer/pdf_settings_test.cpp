@@ -4,7 +4,7 @@
 
 #include "base/pdf_printer/paper.h"
 #include "base/pdf_printer/pdf_printer.h"
-#include "package/configured_printer.h"
+#include "package/terminal/configured_printer.h"
 #include "tests/base/pdf_printer/poppler.h"
 #include "tests/support/temp_dir.h"
 

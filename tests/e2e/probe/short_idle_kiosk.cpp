@@ -3,7 +3,7 @@
 // that restart.
 #include <chrono>
 
-#include "package/terminal_run.h"
+#include "package/terminal/terminal_run.h"
 
 int main() {
   constexpr std::chrono::milliseconds kShortIdle{300};

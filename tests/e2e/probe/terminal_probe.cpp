@@ -52,14 +52,13 @@ void Draw(Console& console) {
 }  // namespace
 
 int main() {
-  std::string whyNot;
-  std::unique_ptr<kesp::TerminalBackend> terminal = kesp::OpenTerminal(whyNot);
-  if (!terminal) {
-    std::cerr << "terminal_probe: " << whyNot << '\n';
+  const kesp::OpenedDisplay terminal = kesp::OpenTerminal();
+  if (!terminal.display) {
+    std::cerr << "terminal_probe: " << terminal.whyNot << '\n';
     return 2;
   }
   try {
-    Console console(*terminal);
+    Console console(*terminal.display);
     Draw(console);
     for (int count = 1;; ++count) {
       const kesp::Key key = console.WaitKey();

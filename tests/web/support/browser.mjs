@@ -145,11 +145,13 @@ export function useBrowser(options = {}) {
   return shared;
 }
 
-// Opens the printout view, downloads PRINTOUT.TXT from it and closes it again:
-// the downloaded bytes.
+// Opens the printout view, downloads PRINTOUT.TXT from it (offered by the
+// printer file's name, as the terminal edition names it) and closes it
+// again: the downloaded bytes.
 export async function downloadPrintout(page) {
   await page.click('#open-printout');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-printout')]);
+  assert.equal(download.suggestedFilename(), 'PRINTOUT.TXT');
   const bytes = readFileSync(await download.path());
   await page.click('#close-printout');
   return bytes;

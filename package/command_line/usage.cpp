@@ -1,0 +1,220 @@
+#include "package/command_line/usage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/program_names.h"
+
+namespace kesp::usage {
+namespace {
+
+constexpr std::array<std::string_view, 3> kSynopsis = {
+    "[--program NAME]",
+    "--tour[=once]",
+    "--help | --version",
+};
+
+constexpr std::array<std::string_view, 4> kDescription = {
+    "An interactive demonstration of a construction cost-estimating product: a text tutorial, a simulated "
+    "main menu with bar menus, hot keys and help windows, and canned screens filled with sample data, with "
+    "132-column printed sample reports. It runs full screen in a terminal of at least 80 x 25: the programs "
+    "ask the terminal once to become 80 x 25, and a smaller one that does not shows a notice until it is made "
+    "larger (xterm -geometry 80x25 opens one of that size).",
+    "kesp runs the package in a folder of the user's own, $XDG_DATA_HOME/kesp (else ~/.local/share/kesp), "
+    "made on first use with the shipped control file; the printouts and the monitor choice stay there. The "
+    "run starts at the tutorial, KESPTEXT, unless --program names another of the five programs, which hand "
+    "control to each other inside one process.",
+    "The executable behind kesp holds the five programs and has a link to it under each program's name in "
+    "lower case, beside it in libexec/kesp/: run by one of those names (kesptext, kespmenu, ...), it starts "
+    "at that program in the current folder. A folder without TOLBCNTL.FIL shows its screens black on black, "
+    "and an empty TOLBCNTL.FIL is left there.",
+    "With --tour the package plays itself, for people who do not know its keys: the tour of "
+    "share/kesp/tour-steps.txt, key by key, from the tutorial's title screen through every menu, help window, "
+    "demonstration and printout, and again from a fresh run when it ends, as on a stand at a trade show. The "
+    "first key stops it and does nothing else: the screen it had reached is the visitor's, and the next keys "
+    "act. After 2 minutes without a key the run ends and the tour starts again, unless an error message waits "
+    "for an answer. Its printouts go to TOUR.TXT, rewritten by each run, unless KESP_PRINTER names a "
+    "destination. On the title screen it chooses the monitor type whose record the control file holds "
+    "(COLOR OR EGA where it holds another), so a ready-made record keeps its bytes. --tour=once plays it once "
+    "and ends with the run; its printouts go where printing goes.",
+};
+
+constexpr std::array<Entry, 5> kPrograms = {{
+    {programs::KESPTEXT, "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
+    {programs::KESPMENU, "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
+    {programs::KESPDEMO,
+     "canned estimate entry, cost item scan and estimate displays; started alone, it hands over to the menu"},
+    {programs::KESPDMO1,
+     "report explanations and the printed sample reports; started alone, it hands over to the menu"},
+    {programs::KESPDMO2,
+     "the cost database maintenance screen and master list; started alone, it hands over to the menu"},
+}};
+constexpr std::array<std::string_view, 1> kProgramsText = {
+    "The programs of the package, by the names --program takes:",
+};
+
+constexpr std::array<Entry, 5> kOptions = {{
+    {"--program NAME",
+     "start the run at the program NAME (KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 or KESPDMO2, in any case)"},
+    {"--tour",
+     "play the self-running tour from the tutorial's title screen, again and again, until a key stops it; "
+     "after 2 minutes without a key it starts again (Ctrl-C ends it)"},
+    {"--tour=once", "play the tour once; the run ends with it"},
+    {"--help", "write the help on standard output and end"},
+    {"--version", "write the version on standard output and end"},
+}};
+
+constexpr std::array<Entry, 13> kKeys = {{
+    {"Up, Down, Left, Right", "the arrow keys"},
+    {"Home, End, PgUp, PgDn, Insert, Delete", "the same keys"},
+    {"F1 to F12", "F1 to F12"},
+    {"Shift, Ctrl or Alt with F1 to F12", "the same keys with Shift, Ctrl or Alt"},
+    {"Ctrl or Alt with an arrow, Home, End, PgUp, PgDn, Insert or Delete",
+     "the same keys with Ctrl or Alt (with Shift, the plain key)"},
+    {"Alt+letter (or Esc then the letter quickly)", "Alt+letter"},
+    {"Alt with a digit, minus or equals", "the same keys with Alt"},
+    {"Enter", "Return"},
+    {"Esc (alone)", "Esc: at once where the terminal speaks the progressive keyboard protocol, else after the Esc wait"},
+    {"Backspace, Tab, Shift+Tab", "Backspace, Tab, Shift+Tab"},
+    {"Ctrl with a letter, Ctrl-\\, Ctrl-S, Ctrl-Q", "the PC's control characters (Ctrl-\\ is 28: it does not quit)"},
+    {"Ctrl-C", "ends the run at once, terminal restored"},
+    {"Ctrl-Z", "suspends; the screen comes back whole"},
+}};
+constexpr std::array<std::string_view, 1> kKeysText = {
+    "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
+};
+
+constexpr std::array<Entry, 5> kSettings = {{
+    {"KESP_PRINTER",
+     "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
+     "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
+     "page; a value beginning with | is a command, started without a shell, that is given each print job (for "
+     "example |lp -o cpi=17); a command that is no executable file is refused. Unset, reports are appended to "
+     "PRINTOUT.TXT in the folder the package runs in. After a run that printed, a line on standard error says "
+     "how many reports went where."},
+    {"KESP_PAPER",
+     "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter; "
+     "another value is refused"},
+    {"NO_COLOR", "when set and not empty, the screens show in monochrome, as on a monochrome display"},
+    {"ESCDELAY",
+     "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
+     "a lone Esc is the Esc key once the wait is over; a terminal that speaks the progressive keyboard "
+     "protocol needs no wait"},
+    {"KESP_TOUR_PACE",
+     "the pace of --tour: a positive number that the tour's times are divided by (1 when unset, 2 twice as "
+     "fast, 0.5 half as fast); anything else is refused"},
+}};
+constexpr std::array<std::string_view, 1> kSettingsText = {
+    "Environment variables, additions of this terminal edition; the package needs none of them.",
+};
+
+constexpr std::array<Entry, 8> kFiles = {{
+    {"TOLBCNTL.FIL",
+     "the control file, in the folder the package runs in: its colour record sets the colours of the screens, "
+     "and the tutorial rewrites it when the monitor type is chosen. Only a regular file is used: a folder, "
+     "FIFO, device or symbolic link of that name is a device I/O error."},
+    {"PRINTOUT.TXT",
+     "the printed reports when KESP_PRINTER is unset, appended; only a regular file, never through a link"},
+    {"TOUR.TXT",
+     "the printed reports of --tour when KESP_PRINTER is unset, rewritten by each run of the tour, in the folder "
+     "the package runs in; only a regular file, never through a link"},
+    {"UNPRINTED.TXT",
+     "the lines a report still owed the printer when the run ended, however it ended; standard error says "
+     "how many and why"},
+    {"$XDG_DATA_HOME/kesp",
+     "(else ~/.local/share/kesp) the folder kesp runs in, made on first use with the shipped control file; "
+     "a missing or empty TOLBCNTL.FIL there is replaced by the shipped one, anything else is left alone"},
+    {"share/kesp/TOLBCNTL.FIL",
+     "the shipped control file, under the installation's prefix (/usr for the Debian package, /usr/local "
+     "for make install); data/TOLBCNTL.FIL in the source"},
+    {"share/kesp/tour-steps.txt",
+     "under the same prefix, the tour that --tour plays, built into the executable: its chapters and steps, "
+     "each a key and the seconds a viewer needs to take in what it leads to; data/tour-steps.txt in the source"},
+    {"libexec/kesp/",
+     "under the same prefix, the executable kesp and its links kesptext, kespmenu, kespdemo, kespdmo1 and "
+     "kespdmo2, each starting at its program in the current folder"},
+}};
+
+constexpr std::array<Entry, 5> kExitStatuses = {{
+    {"0", "a normal end"},
+    {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
+          "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
+    {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
+          "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
+          "--tour=once, --help or --version), a printer setting that cannot work, or a KESP_TOUR_PACE that is "
+          "no positive number"},
+    {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
+              "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
+              "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
+    {"signal n", "a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS): the terminal is restored, "
+                 "then the program dies by the signal itself, with a core dump where the system keeps one; a "
+                 "shell shows 128+n"},
+}};
+
+constexpr std::array<Entry, 8> kExamples = {{
+    {"kesp", "the tutorial, in kesp's own folder"},
+    {"kesp --program KESPMENU", "straight to the simulated product menu"},
+    {"kesp --tour", "the package playing itself on a stand, again and again, its printouts in TOUR.TXT"},
+    {"KESP_TOUR_PACE=2 kesp --tour=once", "the tour once, twice as fast"},
+    {"xterm -geometry 80x25 -e kesp", "the package in a new terminal of exactly 80 x 25"},
+    {"KESP_PRINTER='|lp -o cpi=17' kesp",
+     "the reports printed through the spooler, each report a print job of its own, at 17 characters an inch "
+     "so that 132 columns fit across the page"},
+    {"KESP_PRINTER=$HOME/reports.pdf KESP_PAPER=a4 kesp",
+     "the reports printed into a PDF document on A4 paper, a page per form feed, for any PDF viewer and for "
+     "pdftotext -layout"},
+    {"make run-web",
+     "in a clone of the source: the browser edition, the same programs in a web page, served on 127.0.0.1 at "
+     "the port it prints"},
+}};
+
+constexpr std::array<std::string_view, 1> kSeeAlso = {
+    "lp(1), lpr(1), pdftotext(1), xterm(1)",
+};
+
+constexpr std::array<Section, 8> kSections = {{
+    {"Programs", "PROGRAMS", kProgramsText, kPrograms},
+    {"Options", "OPTIONS", {}, kOptions},
+    {"Keys", "KEYS", kKeysText, kKeys},
+    {"Settings", "ENVIRONMENT", kSettingsText, kSettings},
+    {"Files", "FILES", {}, kFiles},
+    {"Exit status", "EXIT STATUS", {}, kExitStatuses},
+    {"Examples", "EXAMPLES", {}, kExamples},
+    {"See also", "SEE ALSO", kSeeAlso, {}},
+}};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+}  // namespace
+
+std::string_view Version() { return KESP_VERSION; }
+
+std::span<const std::string_view> Synopsis() { return kSynopsis; }
+
+std::span<const std::string_view> Description() { return kDescription; }
+
+std::span<const Entry> Programs() { return kPrograms; }
+
+const Entry* ProgramNamed(std::string_view name) {
+  const auto found = std::ranges::find_if(kPrograms, [&](const Entry& program) { return SameInAnyCase(program.term, name); });
+  return found == kPrograms.end() ? nullptr : &*found;
+}
+
+std::string LinkName(const Entry& program) {
+  std::string link(program.term);
+  for (char& c : link) c = Lower(c);
+  return link;
+}
+
+std::span<const Section> Sections() { return kSections; }
+
+const Section* SectionNamed(std::string_view heading) {
+  const auto found = std::ranges::find(kSections, heading, &Section::heading);
+  return found == kSections.end() ? nullptr : &*found;
+}
+
+}  // namespace kesp::usage

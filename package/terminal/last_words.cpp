@@ -1,0 +1,100 @@
+#include "package/terminal/last_words.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/file_printer/unprinted_file.h"
+#include "screen/terminal/terminal_signals.h"
+
+namespace kesp {
+namespace {
+
+// Read by the signal handler: set before it is installed, or while the
+// signals it handles are held back.
+const Printer* printerAtASignal = nullptr;
+char commandName[64] = {};
+
+// A line built in place, with async-signal-safe steps only.
+class Line {
+ public:
+  // Control characters other than line ends show as '?', so that nothing
+  // said (a path the user named) can send escape sequences to the terminal.
+  Line& Text(std::string_view text) {
+    for (const char c : text.substr(0, sizeof bytes_ - used_)) {
+      bytes_[used_++] = (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f ? '?' : c;
+    }
+    return *this;
+  }
+  Line& Count(std::size_t number, std::string_view one, std::string_view many) {
+    return Number(number).Text(" ").Text(number == 1 ? one : many);
+  }
+  Line& Number(std::size_t number) {
+    char digits[24];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + number % 10);
+      number /= 10;
+    } while (number > 0);
+    while (count > 0 && used_ < sizeof bytes_) bytes_[used_++] = digits[--count];
+    return *this;
+  }
+  void WriteTo(int fd) const { WriteAll(fd, {bytes_, used_}); }
+
+  static void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+      if (written <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+ private:
+  char bytes_[4608];  // room for a path as long as the system allows, and the words around it
+  std::size_t used_ = 0;
+};
+
+void KeepWhatIsOwed(const OwedReport& report, int signal) {
+  const OwedReport::Snapshot owed = report.Now();
+  if (owed.lines == 0) return;
+  const bool kept = KeepUnprinted(owed.bytes) == 0;
+  Line line;
+  line.Text(commandName).Text(": the printer did not take the last ").Count(owed.lines, "line", "lines");
+  line.Text(" (the run was ended by signal ").Number(static_cast<std::size_t>(signal));
+  line.Text(kept ? "); they are kept in " : "); they could not be kept in ").Text(kUnprintedFileName);
+  line.Text(kept ? "\n" : ", so here they are:\n");
+  line.WriteTo(STDERR_FILENO);
+  if (!kept) Line::WriteAll(STDERR_FILENO, owed.bytes);
+}
+
+void SayAtASignal(int signal) {
+  if (printerAtASignal == nullptr) return;
+  if (const OwedReport* owed = printerAtASignal->Owed()) KeepWhatIsOwed(*owed, signal);
+  SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
+}
+
+}  // namespace
+
+void SayWhatBecameOfThePrintouts(std::string_view name, const Printer& printer) {
+  if (const std::string_view unavailable = printer.Unavailable(); !unavailable.empty()) {
+    Line().Text(name).Text(": ").Text(unavailable).Text("\n").WriteTo(STDERR_FILENO);
+  }
+  const PrintedSoFar printed = printer.Printed();
+  if (printed.reports == 0) return;
+  Line line;
+  line.Text(name).Text(": ").Count(printed.reports, "report", "reports").Text(" printed ").Text(printed.destination);
+  if (printed.pages > 0) line.Text(" (").Count(printed.pages, "page", "pages").Text(")");
+  line.Text("\n").WriteTo(STDERR_FILENO);
+}
+
+void KeepOwedLinesAtASignal(const Printer* printer, std::string_view name) {
+  terminal_signals::SetLastWords(nullptr);
+  printerAtASignal = printer;
+  const std::size_t length = std::min(name.size(), sizeof commandName - 1);
+  std::memcpy(commandName, name.data(), length);
+  commandName[length] = '\0';
+  terminal_signals::SetLastWords(printerAtASignal != nullptr ? SayAtASignal : nullptr);
+}
+
+}  // namespace kesp
