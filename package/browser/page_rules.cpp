@@ -78,7 +78,7 @@ void WritePcRules(std::ostream& out) {
 
   out << "// The border colour of the colour display's control record: the site's theme.\n"
          "export const BORDER_COLOUR = "
-      << RoundWhole(ParseControlRecord(MakeControlRecord(MonitorType::Colour)).colours.Border) << ";\n\n";
+      << ParseControlRecord(MakeControlRecord(MonitorType::Colour)).colours.Border << ";\n\n";
 
   out << "// The look of each attribute byte: the PC colours of the character and\n"
          "// behind it, and whether it blinks, is underlined, is in a bold face.\n";
