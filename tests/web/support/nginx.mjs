@@ -48,7 +48,7 @@ function listening(port, ended) {
 }
 
 export async function startNginx(site) {
-  // nginx follows no link on the way to the site either.
+  // By its real path: the rules let nginx follow no link on the way to the site.
   const folder = realpathSync(mkdtempSync(join(tmpdir(), 'kesp-nginx-')));
   const root = join(folder, 'site');
   cpSync(site, root, { recursive: true });
