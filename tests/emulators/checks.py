@@ -1,7 +1,7 @@
 """The checks of a screen read back from an emulator's pixels against the
 cells the headless console gives for the same keys."""
 
-from picture import TOLERANCE, blend, close, read_cells
+from picture import TOLERANCE, blend, close, distance, read_cells
 
 BLANKS = (" ", "\u00a0")
 
@@ -45,7 +45,8 @@ def cell_difference(expected, seen, expectation):
     its ink where its glyph has ink that a picture shows reliably (not a
     blank, not blinking, not in its own background's colour). Anti-aliased
     ink is a mixture of the ink's colour and the background; its strongest
-    pixel must lie on the way from the one to the other, most of the way."""
+    pixel must lie on the way from the one to the other, most of the way
+    and not beyond."""
     glyph, _, _, _, blink = expected
     foreground, background = expectation.colours(expected)
     seen_background, ink = seen
@@ -56,7 +57,8 @@ def cell_difference(expected, seen, expectation):
     if ink is None:
         return f"no ink, where {glyph!r} is to be in {hex_colour(foreground)}"
     share, off = blend(ink, background, foreground)
-    if off > TOLERANCE or share < LEAST_INK_SHARE:
+    beyond = distance(ink, background) > distance(foreground, background) + TOLERANCE
+    if off > TOLERANCE or share < LEAST_INK_SHARE or beyond:
         return f"ink {hex_colour(ink)}, not {hex_colour(foreground)}"
     return None
 

@@ -30,6 +30,14 @@ def wait_for(condition, what, patience=PATIENCE):
         time.sleep(POLL)
 
 
+def run_x_tool(words, environment):
+    """The output of an X client that the run calls, which is not to hang."""
+    try:
+        return subprocess.run(words, env=environment, capture_output=True, timeout=PATIENCE).stdout
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(words)} did not end within {PATIENCE:.0f} s") from None
+
+
 class Display:
     """Xvfb with a screen of 1280 x 1024 at 24 bits and 96 dots an inch,
     listening on no network; `environment` reaches it."""
@@ -53,8 +61,7 @@ class Display:
         self.server.wait()
 
     def xdotool(self, *words):
-        done = subprocess.run(["xdotool", *words], env={**os.environ, **self.environment}, capture_output=True, text=True)
-        return done.stdout.split()
+        return run_x_tool(["xdotool", *words], {**os.environ, **self.environment}).decode().split()
 
     def window_of(self, pid):
         """The largest mapped window of process `pid`, once there is one."""

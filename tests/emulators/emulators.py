@@ -40,6 +40,7 @@ class Emulator:
     # terminal of eight colours needs for the PC's bright ones.
     bold_brightens: bool = False
     inside: str = ""           # the emulator a multiplexer runs in
+    esc_wait: str = "`ESCDELAY`"  # what a lone Esc waits for, without the keyboard protocol
     environment: dict = field(default_factory=dict)
 
 
@@ -174,12 +175,12 @@ EMULATORS = [
              environment={"LIBGL_ALWAYS_SOFTWARE": "1"}),
     Emulator("tmux", "tmux", "tmux", XTERM_PALETTE, "xterm's, which it runs in", "#000000", "#ffffff", tmux_command,
              "a terminal of 80 x 25 with tmux's status line off (`set -g status off`), or of 80 x 26 with it",
-             ["A lone Esc reaches the programs after tmux's `escape-time` (500 ms unless set otherwise)."],
-             bold_brightens=True, inside="xterm"),
+             [], bold_brightens=True, inside="xterm",
+             esc_wait="tmux's `escape-time` (500 ms unless set otherwise), then `ESCDELAY`"),
     Emulator("GNU screen", "screen", "screen", XTERM_PALETTE, "xterm's, which it runs in", "#000000", "#ffffff",
              screen_command, "a terminal of 80 x 25",
              ["screen sets `TERM=screen`, eight colours, whatever terminal it runs in: the bright ones come as "
               "bold, shown bright by xterm; `term screen-256color` in `~/.screenrc` sends them as colours.",
               "Ctrl+A is screen's command key (Ctrl+A, A sends it to the programs)."],
-             bold_brightens=True, inside="xterm"),
+             bold_brightens=True, inside="xterm", esc_wait="screen's `maptimeout` (300 ms), then `ESCDELAY`"),
 ]

@@ -8,8 +8,9 @@ the standard library alone.
 
 import collections
 import struct
-import subprocess
 import zlib
+
+from display import Failure, run_x_tool
 
 # Two colours within this distance on every channel are the same colour:
 # enough for the rounding of a renderer, far less than between any two
@@ -56,12 +57,14 @@ def read_xwd(data):
     return Picture(width, height, pixels)
 
 
-def take(display_env, window):
+def take(environment, window):
     """The picture of a window as it is on the screen now, without the
     window's X border."""
-    dump = subprocess.run(["xwd", "-silent", "-id", str(window)], env=display_env, capture_output=True, check=True)
-    picture = read_xwd(dump.stdout)
-    border = struct.unpack(">I", dump.stdout[96:100])[0]
+    dump = run_x_tool(["xwd", "-silent", "-id", str(window)], environment)
+    if len(dump) < 100:
+        raise Failure(f"xwd took no picture of window {window}")
+    picture = read_xwd(dump)
+    border = struct.unpack(">I", dump[96:100])[0]
     return picture.crop(border, border, picture.width - 2 * border, picture.height - 2 * border)
 
 

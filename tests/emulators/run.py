@@ -27,14 +27,13 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing of the run's left in the source folder
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from display import Display, Failure  # noqa: E402
+from display import Display  # noqa: E402
 from emulators import EMULATORS  # noqa: E402
-from session import Session  # noqa: E402
+from session import ROOT, Session  # noqa: E402
 import table  # noqa: E402
-
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # The colours the package is to show. Today it leaves the terminal's palette
 # as it is, so every emulator shows its own; once the package sets the PC's
@@ -71,17 +70,19 @@ def main():
                 if not installed(emulator):
                     missing.append(emulator.name)
                     continue
+                began = time.monotonic()
                 session = Session(emulator, display, os.path.join(folder, emulator.package), build, out, PALETTE)
                 results.append(session.run(screens))
-                print(f"{emulator.name}: {'ok' if not results[-1]['failures'] else results[-1]['failures'][0]}",
-                      flush=True)
+                failures = results[-1]["failures"]
+                print(failures[0] if failures else f"{emulator.name}: every check held",
+                      f"({time.monotonic() - began:.0f} s)", flush=True)
     finally:
         display.close()
-    failed = [result for result in results if result["failures"]] or missing
+    failed = len([result for result in results if result["failures"]]) + len(missing)
     table.write(results, missing, PALETTE, out, None if failed else ROOT)
-    print(f"{len(results) - len([r for r in results if r['failures']])} passed, "
-          f"{len([r for r in results if r['failures']]) + len(missing)} failed "
-          f"({time.monotonic() - started:.0f} s; the table: {os.path.join(out, 'terminals.md')})")
+    print(f"The table: {os.path.join(out, 'terminals.md')}"
+          + ("" if failed else ", also in tests/emulators/ and the README's Terminals section"))
+    print(f"{len(results) + len(missing) - failed} passed, {failed} failed ({time.monotonic() - started:.0f} s)")
     return 1 if failed else 0
 
 

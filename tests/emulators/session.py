@@ -16,7 +16,7 @@ from picture import find_grid, read_cells
 from probe import ROWS, COLUMNS, calibration_colour
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ALT_H, ESC = "0,35", "27,0"
+ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 class Session:
@@ -38,8 +38,7 @@ class Session:
         runtime = self.path("runtime")
         os.makedirs(runtime, mode=0o700)
         os.chmod(self.path("screen"), stat.S_IRWXU)  # GNU screen wants its folder private
-        root = os.path.dirname(os.path.dirname(HERE))
-        with open(os.path.join(root, "data", "TOLBCNTL.FIL"), "rb") as shipped:
+        with open(os.path.join(ROOT, "data", "TOLBCNTL.FIL"), "rb") as shipped:
             with open(self.path("work/TOLBCNTL.FIL"), "wb") as copy:
                 copy.write(shipped.read())
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.path("home"),
@@ -69,17 +68,27 @@ class Session:
         log.close()
         return process
 
-    def stop(self, process):
-        """Waits for the emulator to close, as it does when its program ends;
-        ends what is left of what this session started."""
+    def using(self, process, steps):
+        """Does `steps` with the emulator running, then waits for it to close,
+        as it does when its program ends; ends it at once where a step fails."""
         try:
-            wait_for(lambda: process.poll() is not None, f"{self.emulator.name} to close")
-        except Failure:
+            done = steps()
+            wait_for(lambda: process.poll() is not None, f"{self.emulator.name} to close when its program ended")
+            return done
+        finally:
+            self.end(process)
+
+    def end(self, process):
+        """Ends what is left of what this session started: the emulator (its
+        own process group), and a multiplexer's server on this session's own
+        socket or folder."""
+        if process.poll() is None:
             os.killpg(process.pid, signal.SIGKILL)
             process.wait()
         if os.path.exists(self.path("tmux.sock")):
             subprocess.run(["tmux", "-S", self.path("tmux.sock"), "kill-server"], capture_output=True)
-        subprocess.run(["screen", "-S", "kesp", "-X", "quit"], env=self.environment, capture_output=True)
+        if os.listdir(self.path("screen")):
+            subprocess.run(["screen", "-S", "kesp", "-X", "quit"], env=self.environment, capture_output=True)
 
     def read_when_there(self, name, what):
         wait_for(lambda: os.path.exists(self.path(name)), what)
@@ -91,10 +100,7 @@ class Session:
         if self.emulator.inside:
             return None
         process = self.start(self.driver("size.sh", [self.probe("size", self.path("size"))]), sized=False)
-        try:
-            answers = Answers(self.read_when_there("size", f"{self.emulator.name}'s size"))
-        finally:
-            self.stop(process)
+        answers = self.using(process, lambda: Answers(self.read_when_there("size", f"{self.emulator.name}'s size")))
         return [answers.columns, answers.rows]
 
     def run(self, screens):
@@ -123,20 +129,20 @@ class Session:
             f"{shlex.quote(os.path.join(bin_folder, 'key_report'))} {self.path('keys')}",
         ])
         process = self.start(program, sized=True)
-        try:
-            window = self.display.window_of(process.pid)
-            before = Answers(self.read_when_there("before", "the probe's answers"))
-            result["before"] = {"decoded": before.decoded(), "raw": before.raw_text()}
-            walk = screens["sixteen" if terminfo_colours(before.term) >= 16 else "eight"]
-            expectation = self.expectation(walk)
-            grid = self.calibrate(window)
-            result["grid"] = repr(grid)
-            self.display.type_keys(window, ["space"])
-            self.screens(window, grid, walk, expectation, result)
-            self.after(window, grid, before, result)
-            self.keys(window, result)
-        finally:
-            self.stop(process)
+        self.using(process, lambda: self.steps(process, screens, result))
+
+    def steps(self, process, screens, result):
+        window = self.display.window_of(process.pid)
+        before = Answers(self.read_when_there("before", "the probe's answers"))
+        result["before"], result["before raw"] = before.decoded(), before.raw_text()
+        result["colours"] = terminfo_colours(before.term)
+        walk = screens["sixteen" if result["colours"] >= 16 else "eight"]
+        grid = self.calibrate(window)
+        result["grid"] = repr(grid)
+        self.display.type_keys(window, ["space"])
+        self.screens(window, grid, walk, self.expectation(walk), result)
+        self.after(window, grid, before, result)
+        self.keys(window, result)
 
     def expectation(self, walk):
         palette = walk["pc_palette"] if self.palette == "pc" else self.emulator.palette
@@ -218,7 +224,7 @@ class Session:
         if status != "0":
             raise Failure(f"the package ended with status {status}")
         after = Answers(self.read_when_there("after", "the probe's answers after the run"))
-        result["after"] = {"decoded": after.decoded(), "raw": after.raw_text()}
+        result["after"], result["after raw"] = after.decoded(), after.raw_text()
         background = checks.rgb(self.emulator.background)
         self.show(window, grid, "end of the run", lambda shot: checks.blank_difference(shot, grid, background,
                                                                                         after.cursor))
