@@ -9,30 +9,26 @@ Mono at 11 points, 80 x 25 cells, its own default palette written out.
 """
 
 import os
+import shlex
 from dataclasses import dataclass, field
 
 FONT = "DejaVu Sans Mono"
 FONT_POINTS = 11
 COLUMNS, ROWS = 80, 25
 
-# xterm's default colours, from its XTerm-col.ad resource file; st 0.9's
-# config.def.h names the same colours.
-XTERM_PALETTE = ["#000000", "#cd0000", "#00cd00", "#cdcd00", "#0000ee", "#cd00cd", "#00cdcd", "#e5e5e5",
-                 "#7f7f7f", "#ff0000", "#00ff00", "#ffff00", "#5c5cff", "#ff00ff", "#00ffff", "#ffffff"]
-
-
 @dataclass
 class Emulator:
     name: str
     package: str               # its Debian package, whose version the table gives
     executable: str
-    palette: list              # ANSI colours 0-15 as it shows them
-    palette_source: str
-    background: str            # its default background, the colour around the cells
+    palette: list              # ANSI colours 0-15 as it shows them by default
+    palette_source: str        # where that palette is documented
+    background: str            # the background it is given: around the cells, and a cleared screen's
     foreground: str
     # The command line that runs `program` (a list of words) in it, at 80 x 25
-    # or, when `sized` is false, at the size it opens at by itself; `folder`
-    # is the run's own, for its configuration.
+    # or, when `sized` is false, at the size it opens at by itself:
+    # command(emulator, folder, program, sized), `folder` the run's own, for
+    # its configuration.
     command: callable
     resize: str                # how to open it at 80 x 25, for the README
     hints: list                # anything else a user needs, each a sentence
@@ -52,98 +48,100 @@ def config_file(folder, name, text):
     return path
 
 
-def xterm_command(folder, program, sized):
-    resources = [f"XTerm*color{n}: {colour}" for n, colour in enumerate(XTERM_PALETTE)]
+def size_words(option, sized):
+    return [option, f"{COLUMNS}x{ROWS}"] if sized else []
+
+
+def xterm_command(emulator, folder, program, sized):
+    resources = [f"XTerm*color{n}: {colour}" for n, colour in enumerate(emulator.palette)]
     resources += ["XTerm*boldColors: true", "XTerm*cursorBlink: false"]
-    words = ["xterm", "-fa", FONT, "-fs", str(FONT_POINTS), "-b", "0", "-bg", "#000000", "-fg", "#ffffff"]
+    words = ["xterm", "-fa", FONT, "-fs", str(FONT_POINTS), "-b", "0", "-bg", emulator.background,
+             "-fg", emulator.foreground]
     for resource in resources:
         words += ["-xrm", resource]
-    return words + (["-geometry", f"{COLUMNS}x{ROWS}"] if sized else []) + ["-e"] + program
+    return words + size_words("-geometry", sized) + ["-e"] + program
 
 
-URXVT_PALETTE = ["#000000", "#cd0000", "#00cd00", "#cdcd00", "#0000cd", "#cd00cd", "#00cdcd", "#e5e5e5",
-                 "#4d4d4d", "#ff0000", "#00ff00", "#ffff00", "#0000ff", "#ff00ff", "#00ffff", "#ffffff"]
-
-
-def urxvt_command(folder, program, sized):
-    words = ["urxvt", "-fn", f"xft:{FONT}:size={FONT_POINTS}", "-b", "0", "+sb", "-bg", "#000000", "-fg", "#e5e5e5",
-             "-pe", "", "-xrm", "URxvt.cursorBlink: false"]
-    for n, colour in enumerate(URXVT_PALETTE):
+def urxvt_command(emulator, folder, program, sized):
+    words = ["urxvt", "-fn", f"xft:{FONT}:size={FONT_POINTS}", "-b", "0", "+sb", "-pe", "", "-bg", emulator.background,
+             "-fg", emulator.foreground, "-xrm", "URxvt.cursorBlink: false"]
+    for n, colour in enumerate(emulator.palette):
         words += ["-xrm", f"URxvt.color{n}: {colour}"]
-    return words + (["-geometry", f"{COLUMNS}x{ROWS}"] if sized else []) + ["-e"] + program
+    return words + size_words("-geometry", sized) + ["-e"] + program
 
 
-def st_command(folder, program, sized):
-    return ["stterm", "-f", f"{FONT}:size={FONT_POINTS}"] + (["-g", f"{COLUMNS}x{ROWS}"] if sized else []) + ["-e"] + program
+def st_command(emulator, folder, program, sized):
+    # st's colours are built in; its font and size are options.
+    return ["stterm", "-f", f"{FONT}:size={FONT_POINTS}"] + size_words("-g", sized) + ["-e"] + program
 
 
-KITTY_PALETTE = ["#000000", "#cc0403", "#19cb00", "#cecb00", "#0d73cc", "#cb1ed1", "#0dcdcd", "#dddddd",
-                 "#767676", "#f2201f", "#23fd00", "#fffd00", "#1a8fff", "#fd28ff", "#14ffff", "#ffffff"]
-
-
-def kitty_command(folder, program, sized):
+def kitty_command(emulator, folder, program, sized):
     lines = [f"font_family {FONT}", f"font_size {FONT_POINTS}.0", "window_padding_width 0", "cursor_blink_interval 0",
              "remember_window_size no", "update_check_interval 0", "enable_audio_bell no", "linux_display_server x11",
-             "background #000000", "foreground #dddddd"]
-    lines += [f"color{n} {colour}" for n, colour in enumerate(KITTY_PALETTE)]
+             f"background {emulator.background}", f"foreground {emulator.foreground}"]
+    lines += [f"color{n} {colour}" for n, colour in enumerate(emulator.palette)]
     if sized:
         lines += [f"initial_window_width {COLUMNS}c", f"initial_window_height {ROWS}c"]
-    path = config_file(folder, "kitty.conf", "\n".join(lines) + "\n")
-    return ["kitty", "--config", path] + program
+    return ["kitty", "--config", config_file(folder, "kitty.conf", "\n".join(lines) + "\n")] + program
 
 
-# alacritty's default colours, from the alacritty.yml its package documents
-# them in (Tomorrow Night).
-ALACRITTY_PALETTE = ["#1d1f21", "#cc6666", "#b5bd68", "#f0c674", "#81a2be", "#b294bb", "#8abeb7", "#c5c8c6",
-                     "#666666", "#d54e53", "#b9ca4a", "#e7c547", "#7aa6da", "#c397d8", "#70c0b1", "#eaeaea"]
 ANSI_NAMES = ["black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"]
 
 
-def alacritty_command(folder, program, sized):
+def alacritty_command(emulator, folder, program, sized):
     def colours(first):
-        return "".join(f"    {name}: '{ALACRITTY_PALETTE[first + n]}'\n" for n, name in enumerate(ANSI_NAMES))
+        return "".join(f"    {name}: '{emulator.palette[first + n]}'\n" for n, name in enumerate(ANSI_NAMES))
     size = f"  dimensions:\n    columns: {COLUMNS}\n    lines: {ROWS}\n" if sized else ""
     text = (f"font:\n  normal:\n    family: {FONT}\n  size: {FONT_POINTS}.0\n"
             f"window:\n  padding:\n    x: 0\n    y: 0\n{size}"
             "cursor:\n  blinking: Never\n"
-            "colors:\n  primary:\n    background: '#1d1f21'\n    foreground: '#c5c8c6'\n"
+            f"colors:\n  primary:\n    background: '{emulator.background}'\n    foreground: '{emulator.foreground}'\n"
             f"  normal:\n{colours(0)}  bright:\n{colours(8)}")
-    path = config_file(folder, "alacritty.yml", text)
-    return ["alacritty", "--config-file", path, "-e"] + program
+    return ["alacritty", "--config-file", config_file(folder, "alacritty.yml", text), "-e"] + program
 
 
-# sakura's default palette, the first of its palettes (palette=1 in
-# sakura.conf): Tango's colours with a black colour 0.
-SAKURA_PALETTE = ["#000000", "#cc0000", "#4e9a06", "#c4a000", "#3465a4", "#75507b", "#06989a", "#d3d7cf",
-                  "#555753", "#ef2929", "#8ae234", "#fce94f", "#729fcf", "#ad7fa8", "#34e2e2", "#eeeeec"]
-
-
-def sakura_command(folder, program, sized):
+def sakura_command(emulator, folder, program, sized):
     # sakura reads its sakura.conf from the run's own XDG configuration
-    # folder; the palette is its own default, chosen by number.
+    # folder; it names its palettes by number, its default the first.
+    def rgb(colour):
+        return "rgb({},{},{})".format(*(int(colour[i:i + 2], 16) for i in (1, 3, 5)))
     config_file(folder, os.path.join("xdg", "sakura", "sakura.conf"),
-                "[sakura]\n"
-                f"font={FONT} {FONT_POINTS}\n"
-                "palette=1\ncolorset1_fore=rgb(192,192,192)\ncolorset1_back=rgba(0,0,0,1)\nlast_colorset=1\n"
-                "show_tab_bar=multiple\nscrollbar=false\nblinking_cursor=No\n"
-                f"window_columns={COLUMNS}\nwindow_rows={ROWS if sized else 24}\n")
+                f"[sakura]\nfont={FONT} {FONT_POINTS}\npalette=1\nlast_colorset=1\n"
+                f"colorset1_fore={rgb(emulator.foreground)}\ncolorset1_back={rgb(emulator.background)}\n"
+                "show_tab_bar=multiple\nscrollbar=false\nblinking_cursor=No\n")
     size = ["--columns", str(COLUMNS), "--rows", str(ROWS)] if sized else []
-    return ["sakura"] + size + ["-x", " ".join(f"'{word}'" for word in program)]
+    return ["sakura"] + size + ["-x", shlex.join(program)]
 
 
-def tmux_command(folder, program, sized):
+def tmux_command(emulator, folder, program, sized):
     # Its own server on a socket of the run's folder, without a status line,
     # which would take a row of the 25.
     conf = config_file(folder, "tmux.conf", "set -g status off\n")
     inner = ["tmux", "-S", os.path.join(folder, "tmux.sock"), "-f", conf, "new-session"] + program
-    return xterm_command(folder, inner, sized)
+    return xterm_command(emulator, folder, inner, sized)
 
 
-def screen_command(folder, program, sized):
+def screen_command(emulator, folder, program, sized):
     conf = config_file(folder, "screenrc", "startup_message off\n")
     inner = ["screen", "-c", conf, "-S", "kesp"] + program
-    return xterm_command(folder, inner, sized)
+    return xterm_command(emulator, folder, inner, sized)
 
+
+# Each emulator's own colours. xterm's are in its XTerm-col.ad resource
+# file, and st 0.9's config.def.h names the same; the others' are where
+# their entries say.
+XTERM_PALETTE = ["#000000", "#cd0000", "#00cd00", "#cdcd00", "#0000ee", "#cd00cd", "#00cdcd", "#e5e5e5",
+                 "#7f7f7f", "#ff0000", "#00ff00", "#ffff00", "#5c5cff", "#ff00ff", "#00ffff", "#ffffff"]
+URXVT_PALETTE = ["#000000", "#cd0000", "#00cd00", "#cdcd00", "#0000cd", "#cd00cd", "#00cdcd", "#e5e5e5",
+                 "#4d4d4d", "#ff0000", "#00ff00", "#ffff00", "#0000ff", "#ff00ff", "#00ffff", "#ffffff"]
+KITTY_PALETTE = ["#000000", "#cc0403", "#19cb00", "#cecb00", "#0d73cc", "#cb1ed1", "#0dcdcd", "#dddddd",
+                 "#767676", "#f2201f", "#23fd00", "#fffd00", "#1a8fff", "#fd28ff", "#14ffff", "#ffffff"]
+# Tango's colours with a black colour 0.
+SAKURA_PALETTE = ["#000000", "#cc0000", "#4e9a06", "#c4a000", "#3465a4", "#75507b", "#06989a", "#d3d7cf",
+                  "#555753", "#ef2929", "#8ae234", "#fce94f", "#729fcf", "#ad7fa8", "#34e2e2", "#eeeeec"]
+# Tomorrow Night.
+ALACRITTY_PALETTE = ["#1d1f21", "#cc6666", "#b5bd68", "#f0c674", "#81a2be", "#b294bb", "#8abeb7", "#c5c8c6",
+                     "#666666", "#d54e53", "#b9ca4a", "#e7c547", "#7aa6da", "#c397d8", "#70c0b1", "#eaeaea"]
 
 EMULATORS = [
     Emulator("xterm", "xterm", "xterm", XTERM_PALETTE, "xterm's XTerm-col.ad", "#000000", "#ffffff", xterm_command,
@@ -164,7 +162,7 @@ EMULATORS = [
              ["kitty's own blue (#0D73CC) is far lighter than the PC's, so in its palette the light-red titles on "
               "blue are hard to read."],
              environment={"LIBGL_ALWAYS_SOFTWARE": "1"}),
-    Emulator("sakura (VTE)", "sakura", "sakura", SAKURA_PALETTE, "sakura 3.8's first palette, its default",
+    Emulator("sakura (VTE)", "sakura", "sakura", SAKURA_PALETTE, "sakura 3.8's first palette (`palette=1`), its default",
              "#000000", "#c0c0c0", sakura_command, "`sakura --columns 80 --rows 25`",
              ["Other VTE terminals (GNOME Terminal, xfce4-terminal, lxterminal) share its terminal engine, not "
               "its palette."],

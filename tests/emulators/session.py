@@ -62,7 +62,7 @@ class Session:
 
     def start(self, program, sized):
         log = open(self.path("emulator.log"), "a")
-        words = self.emulator.command(self.folder, program, sized)
+        words = self.emulator.command(self.emulator, self.folder, program, sized)
         process = subprocess.Popen(words, env=self.environment, cwd=self.path("work"), stdin=subprocess.DEVNULL,
                                    stdout=log, stderr=log, start_new_session=True)
         log.close()
