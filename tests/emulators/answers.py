@@ -16,8 +16,8 @@ ANSWERS = [
     ("primary attributes", re.compile(rb"\x1b\[\?([0-9;]*)c")),
 ]
 
-# DECRQM's answers: 0 the mode is unknown, 1 set, 2 reset, 3 always set, 4 always reset.
-MODE_STATES = {0: "unknown", 1: "set", 2: "reset", 3: "always set", 4: "always reset"}
+# The modes whose DECRQM answers the table gives: 0 the mode is unknown,
+# 1 set, 2 reset (both: the terminal has it), 3 always set, 4 always reset.
 SGR_MOUSE, SYNCHRONIZED_OUTPUT = 1006, 2026
 
 
@@ -64,15 +64,6 @@ class Answers:
             self.cursor = (int(text[0]), int(text[1]))
         else:
             self.primary = text[0]
-
-    def mode_state(self, mode):
-        return MODE_STATES.get(self.modes[mode], str(self.modes[mode])) if mode in self.modes else None
-
-    def sgr_mouse(self):
-        return self.modes.get(SGR_MOUSE) in (1, 2)
-
-    def synchronized_output(self):
-        return self.modes.get(SYNCHRONIZED_OUTPUT) in (1, 2)
 
     def differences(self, before):
         """What differs from the answers `before`, the terminal's state then."""

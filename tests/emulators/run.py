@@ -35,9 +35,10 @@ from emulators import EMULATORS  # noqa: E402
 from session import ROOT, Session  # noqa: E402
 import table  # noqa: E402
 
-# The colours the package is to show. Today it leaves the terminal's palette
-# as it is, so every emulator shows its own; once the package sets the PC's
-# colours for the run (KESP_PALETTE=pc, its default to come), this is "pc".
+# The colours the package is to show, and the run's KESP_PALETTE. Today the
+# package leaves the terminal's palette as it is, so every emulator shows its
+# own ("terminal"); once it sets the PC's colours for the run (KESP_PALETTE=
+# pc, its default to come), this is "pc".
 PALETTE = "terminal"
 
 

@@ -44,10 +44,8 @@ class Session:
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.path("home"),
                        "XDG_CONFIG_HOME": self.path("config/xdg"), "XDG_CACHE_HOME": self.path("cache"),
                        "XDG_DATA_HOME": self.path("data"), "XDG_RUNTIME_DIR": runtime,
-                       "SCREENDIR": self.path("screen"), "LANG": "C.UTF-8", **self.display.environment,
-                       **self.emulator.environment}
-        if self.palette == "pc":
-            environment["KESP_PALETTE"] = "pc"
+                       "SCREENDIR": self.path("screen"), "LANG": "C.UTF-8", "KESP_PALETTE": self.palette,
+                       **self.display.environment, **self.emulator.environment}
         return environment
 
     def driver(self, name, lines):

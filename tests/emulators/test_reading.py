@@ -139,9 +139,9 @@ class TerminalAnswers(unittest.TestCase):
                         b"\x1b[?0;0#Q\x1b[?1006;2$y\x1b[?2026;0$y\x1b[3;4R\x1b[?64;1;2c")
         self.assertEqual((xterm.term, xterm.rows, xterm.columns, xterm.version), ("xterm", 25, 80, "XTerm(379)"))
         self.assertEqual((xterm.secondary, xterm.palette, xterm.palette_stack), ("41;379;0", {1: "#cd0000"}, (0, 0)))
-        self.assertEqual((xterm.sgr_mouse(), xterm.synchronized_output(), xterm.cursor), (True, False, (3, 4)))
+        self.assertEqual((xterm.modes, xterm.cursor), ({1006: 2, 2026: 0}, (3, 4)))
         kitty = Answers(b"xterm-kitty 25 80\n\x1b[0;0#Q\x1b[?2026;2$y\x1b[?0u\x1b]4;4;rgb:0d/73/cc\x07\x1b[?62;c")
-        self.assertEqual((kitty.palette_stack, kitty.keyboard_flags, kitty.synchronized_output()), ((0, 0), 0, True))
+        self.assertEqual((kitty.palette_stack, kitty.keyboard_flags, kitty.modes), ((0, 0), 0, {2026: 2}))
         self.assertEqual(kitty.palette, {4: "#0d73cc"})
         # rxvt-unicode ends an answer to OSC 4 asked with ST in a lone ESC.
         urxvt = Answers(b"rxvt-unicode-256color 25 80\n\x1b]4;0;rgb:0000/0000/0000\x1b\x1b]4;1;rgb:cdcd/0000/0000\x1b"

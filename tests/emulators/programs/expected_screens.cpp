@@ -35,10 +35,11 @@ constexpr Key kSpace = Key::Char(' ');
 
 // The walk: each screen, the keys from the one before. It starts at the
 // tutorial's title screen, goes through the tutorial to the shell's main
-// menu, opens a help window and an estimate's screens, and leaves by the
-// main menu's Exit System and the tutorial's last entry. Esc is the last key
-// of a screen, so that no key follows it before its screen shows: one that
-// came within the Esc delay would make it Alt with that key.
+// menu, opens a help window and an estimate's screens, each left by Esc,
+// and leaves by the hot key X (Exit) back to the tutorial and its last
+// entry, RETURN TO DOS. Esc is the last key of a screen, so that no key
+// follows it before its screen shows: one that came within the Esc delay
+// would make it Alt with that key.
 struct Screen {
   std::string_view name;
   std::vector<Key> keys;
