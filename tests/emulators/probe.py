@@ -42,10 +42,12 @@ ROWS, COLUMNS = 25, 80
 
 
 def calibration_colour(row, column):
-    """The background of a cell of the calibration pattern: the fifteen
-    ANSI colours besides black in turn, so that every cell stands out from
-    the window's black margin and each colour is seen."""
-    return 1 + (row + column) % 15
+    """The background of a cell of the calibration pattern: the seven ANSI
+    colours besides black in turn, so that every cell stands out from the
+    window's margin and each colour is seen. Not the bright ones: a
+    multiplexer that has not yet learned what the terminal around it can do
+    shows their backgrounds as the plain ones."""
+    return 1 + (row + column) % 7
 
 
 def calibration_pattern():
@@ -54,7 +56,7 @@ def calibration_pattern():
         out.append(f"\033[{row + 1};1H")
         for column in range(COLUMNS):
             colour = calibration_colour(row, column)
-            out.append(f"\033[{40 + colour if colour < 8 else 92 + colour}m ")
+            out.append(f"\033[{40 + colour}m ")
     return "".join(out) + "\033[0m"
 
 

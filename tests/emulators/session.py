@@ -158,7 +158,7 @@ class Session:
 
     def calibrate(self, window):
         """The cells' grid, from the calibration pattern that the probe shows:
-        every cell in one of the fifteen colours besides black, which must be
+        every cell in one of the seven colours besides black, which must be
         the emulator's palette."""
         seen = {}
 
