@@ -35,11 +35,10 @@ from emulators import EMULATORS  # noqa: E402
 from session import ROOT, Session  # noqa: E402
 import table  # noqa: E402
 
-# The colours the package is to show, and the run's KESP_PALETTE. Today the
-# package leaves the terminal's palette as it is, so every emulator shows its
-# own ("terminal"); once it sets the PC's colours for the run (KESP_PALETTE=
-# pc, its default to come), this is "pc".
-PALETTE = "terminal"
+# The colours the package is to show, and the run's KESP_PALETTE: the PC's
+# own, which it sets for the run where the terminal lets it ("pc", the
+# default), or the emulator's ("terminal").
+PALETTE = "pc"
 
 
 def expected_screens(build):

@@ -20,7 +20,7 @@
 #include "screen/pc_keys.h"
 #include "screen/terminal/cell_style.h"
 #include "tests/support/headless_run.h"
-#include "tests/support/readme_pictures.h"
+#include "tests/support/cells_text.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
 

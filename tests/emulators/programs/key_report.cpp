@@ -19,15 +19,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: key_report KEYS\n";
     return 2;
   }
-  std::string whyNot;
-  std::unique_ptr<kesp::TerminalBackend> terminal = kesp::OpenTerminal(whyNot);
-  if (!terminal) {
-    std::cerr << "key_report: " << whyNot << '\n';
+  const kesp::OpenedDisplay terminal = kesp::OpenTerminal();
+  if (!terminal.display) {
+    std::cerr << "key_report: " << terminal.whyNot << '\n';
     return 2;
   }
   std::ofstream keys(argv[1]);
   try {
-    kesp::Console console(*terminal);
+    kesp::Console console(*terminal.display);
     console.ClearScreen();
     keys << "ready" << std::endl;
     for (;;) {
