@@ -14,7 +14,7 @@ void OwedReport::Owe(const PrintJob& job, JobPosition from) {
   copy.starts.push_back(copy.bytes.size());
   copy.from.store(from.operation);
   current_.store(next);
-  if (&job != &job_) job_ = job;
+  if (&job != &job_) job_ = job;  // the owed job printed once more is this one
 }
 
 void OwedReport::TakenUpTo(JobPosition next) { copies_[current_.load()].from.store(next.operation); }

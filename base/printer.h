@@ -68,9 +68,9 @@ class OwingPrinter : public Printer {
 
  protected:
   // Gives the destination `job` from `from` on, calling Took as it takes
-  // each operation. A fault that knows no position is taken to be at the
-  // first operation not taken, and the job goes on from there; any other is
-  // thrown as the PrinterFailure that Failure makes.
+  // each operation. A fault is the PrinterFailure that Failure makes, or a
+  // RunTimeError of the destination's own, which is taken to be at the first
+  // operation not taken, the job going on from there.
   virtual void Deliver(const PrintJob& job, JobPosition from) = 0;
   void Took(JobPosition next) { owed_.TakenUpTo(next); }
   PrinterFailure Failure(const RunTimeError& fault, JobPosition at, JobPosition resumeFrom) const {

@@ -4,6 +4,7 @@
 // the job it happened and where the job goes on once the fault is cleared,
 // and what failed where, kept apart so that failures can be collected.
 #include <string>
+#include <utility>
 
 #include "base/print_job.h"
 #include "base/run_time_error.h"
