@@ -241,16 +241,19 @@ TEST_F(CommandPrinterTest, WhatACommandStartedIsEndedWithIt) {
 }
 
 // The time-out counts from the command's last progress: a reader that takes
-// a little of the job at a time, more slowly than the whole time-out, gets
-// it all, printed once.
+// a little of the job each second, more slowly than the whole time-out, gets
+// it all, printed once. Each pause is far shorter than the time-out, however
+// busy the machine.
 TEST_F(CommandPrinterTest, ASlowReaderThatKeepsReadingIsNeverEnded) {
   WriteScript("slow", ": >> printed.txt\n"
                       "while :; do before=$(wc -c < printed.txt); head -c 512 >> printed.txt\n"
-                      "  [ \"$(wc -c < printed.txt)\" -eq \"$before\" ] && break; sleep 0.1; done");
-  CommandPrinter printer("./slow", 200ms);
+                      "  [ \"$(wc -c < printed.txt)\" -eq \"$before\" ] && break; sleep 1; done");
+  CommandPrinter printer("./slow", kPrinterTimeout);
   PrintJob job = Job({});
   for (int line = 1; line <= 40; ++line) job.lines.push_back("LINE " + std::to_string(line) + std::string(60, '.'));
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(FailureOf([&] { printer.Print(job, kJobStart); }), 0);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, kPrinterTimeout);  // slower than the time-out in all
   EXPECT_EQ(ReadFile("printed.txt"), job.BytesFrom(kJobStart));
 }
 
