@@ -85,6 +85,18 @@ TEST_F(CommandPrinterTest, AnEmptyCommandIsADeviceFaultAtTheFormFeedThatOwesTheW
   }
 }
 
+// A failure says, apart, what failed where: the command's status, where the
+// printer prints, and the last of what the command wrote on its standard error.
+TEST_F(CommandPrinterTest, AFailedJobSaysWhyWhereAndWhatTheCommandWroteOnItsStandardError) {
+  WriteScript("complains", "cat >/dev/null\necho out of toner >&2\nexit 2");
+  CommandPrinter printer("./complains", kTimeout);
+  const std::optional<PrinterFailure> failure = FailureIn(printer, Job({"LINE"}));
+  ASSERT_TRUE(failure);
+  EXPECT_STREQ(failure->what(), "printer command ./complains ended with status 2 (25)");
+  EXPECT_EQ(failure->destination, "through ./complains");
+  EXPECT_EQ(failure->standardError, "out of toner\n");
+}
+
 // A stand-in printer command: it behaves as the failing command until the
 // file "mended" appears, and then appends what it reads to printed.txt.
 std::string StandIn(const std::string& behaviour) {
