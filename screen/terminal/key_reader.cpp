@@ -33,16 +33,25 @@ void KeyReader::Read() {
   throw TerminalGone();  // end of input, or the terminal hung up (EIO)
 }
 
+void KeyReader::TakeProbeReplies(ProbeReplies& replies) {
+  const std::size_t unfinished = kesp::TakeProbeReplies(pending_, replies);
+  answerFrom_ = replies.finished ? std::string::npos : unfinished;
+}
+
 std::vector<Key> KeyReader::Take() {
-  const bool waitOver = Clock::now() - lastArrival_ >= escWait_;
-  DecodedKeys decoded = DecodeKeys(pending_, waitOver, terminalKeys_);
+  const auto waited = Clock::now() - lastArrival_;
+  if (waited >= kAnswerPatience) answerFrom_ = std::string::npos;
+  const std::string_view keys = std::string_view(pending_).substr(0, answerFrom_);
+  DecodedKeys decoded = DecodeKeys(keys, waited >= escWait_, terminalKeys_);
   pending_.erase(0, decoded.consumed);
+  if (answerFrom_ != std::string::npos) answerFrom_ -= decoded.consumed;
   return std::move(decoded.keys);
 }
 
 int KeyReader::PollTimeout() const {
   if (pending_.empty()) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastArrival_ + escWait_ - Clock::now());
+  const auto wait = answerFrom_ == 0 ? kAnswerPatience : escWait_;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastArrival_ + wait - Clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 

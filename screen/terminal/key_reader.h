@@ -30,12 +30,17 @@ class KeyReader {
   // or for the Esc wait to pass.
   std::vector<Key> Take();
 
-  // Takes the answers to the start-up probe out of the bytes read so far, into `replies`.
-  void TakeProbeReplies(ProbeReplies& replies) { kesp::TakeProbeReplies(pending_, replies); }
+  // Takes the answers to the start-up probe out of the bytes read so far,
+  // into `replies`. An answer that has begun to come is no keys: its bytes
+  // wait for the rest of it however slowly it comes, up to kAnswerPatience,
+  // after which they are taken as keys after all.
+  void TakeProbeReplies(ProbeReplies& replies);
 
   // How long a poll may sleep: -1 when no bytes wait, else the milliseconds
-  // until the Esc wait is over.
+  // until the Esc wait (or the patience with an unfinished answer) is over.
   int PollTimeout() const;
+
+  static constexpr std::chrono::milliseconds kAnswerPatience{1000};
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -44,6 +49,7 @@ class KeyReader {
   KeyTable terminalKeys_;
   std::chrono::milliseconds escWait_;
   std::string pending_;
+  std::size_t answerFrom_ = std::string::npos;  // where in pending_ an unfinished answer begins
   Clock::time_point lastArrival_{};
 };
 

@@ -11,10 +11,14 @@ namespace {
 // answers to the start-up probe and what the cells it drew read back as.
 constexpr KnownTerminal kKnownTerminals[] = {
     // xterm 379 answers XTVERSION "XTerm(379)", its palette, XTREPORTCOLORS and
-    // DECRQM 1006, not 2026; its terminfo entry names REP, ECH and bce.
+    // DECRQM 1006, not 2026; its terminfo entry names REP, ECH and bce. It
+    // keeps a palette stack, but colours set after XTPUSHCOLORS do not show
+    // until something more is written: its palette is given back by its
+    // answered colours, or where its entry does not set colours by OSC 4
+    // (TERM=xterm) and so is not asked, by OSC 104.
     {"XTerm", 41, "379", "379",
      {.synchronizedOutput = false, .keyboardProtocol = false, .sgrMouse = true, .paletteSetting = true,
-      .paletteStack = true}},
+      .paletteStack = false}},
     // kitty 0.26.5 answers every question.
     {"kitty", 0, "0.26", "0.26.5",
      {.synchronizedOutput = true, .keyboardProtocol = true, .sgrMouse = true, .paletteSetting = true,

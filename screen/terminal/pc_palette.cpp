@@ -16,6 +16,11 @@ std::string Osc4(int ansi, const std::string& spec) { return "\x1b]4;" + std::to
 // ones is its own inverse.
 const Rgb& PcColourOfAnsi(int ansi) { return kPcColours[static_cast<std::size_t>(AnsiColour(ansi, Palette::kSixteenColours))]; }
 
+// xterm shows colours that OSC 4 changed only once something follows them
+// in the same write: a cursor saved and at once restored follows them and
+// changes nothing.
+constexpr std::string_view kShowTheChange = "\x1b" "7\x1b" "8";
+
 std::string PcColours(PaletteForm form) {
   std::string bytes;
   for (int ansi = 0; ansi < 16; ++ansi) {
@@ -24,7 +29,7 @@ std::string PcColours(PaletteForm form) {
                                                        : Hex(rgb.red) + Hex(rgb.green) + Hex(rgb.blue);
     bytes += form == PaletteForm::kOsc4 ? Osc4(ansi, "rgb:" + hex) : "\x1b]P" + std::string(1, kHexDigits[ansi]) + hex;
   }
-  return bytes;
+  return bytes + std::string(kShowTheChange);
 }
 
 }  // namespace

@@ -149,16 +149,17 @@ std::string ProbeQuery(bool askPalette, std::string_view repeatTrial) {
   return query + "\x1b[#R\x1b[?1006$p\x1b[?2026$p\x1b[?u\x1b[c";
 }
 
-void TakeProbeReplies(std::string& bytes, ProbeReplies& replies) {
+std::size_t TakeProbeReplies(std::string& bytes, ProbeReplies& replies) {
   for (std::size_t at = 0; (at = bytes.find(kEsc, at)) != std::string::npos;) {
     const Scan scan = ScanAt(std::string_view(bytes).substr(at), replies);
-    if (scan.found == Found::kUnfinished) break;  // the rest is still to come
+    if (scan.found == Found::kUnfinished) return at;  // the rest is still to come
     if (scan.found == Found::kAnswer) {
       bytes.erase(at, scan.length);
     } else {
       at += scan.length;
     }
   }
+  return std::string::npos;
 }
 
 }  // namespace kesp

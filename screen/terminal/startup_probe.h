@@ -56,7 +56,8 @@ struct ProbeReplies {
 
 // Takes the answers to the probe out of `bytes`, what has been read from the
 // terminal so far, into `replies`; the rest (keys typed meanwhile, the
-// beginning of an answer still to come) stays.
-void TakeProbeReplies(std::string& bytes, ProbeReplies& replies);
+// beginning of an answer still to come) stays. Returns where in `bytes` an
+// answer still to come begins, or npos: bytes from there are no keys yet.
+std::size_t TakeProbeReplies(std::string& bytes, ProbeReplies& replies);
 
 }  // namespace kesp

@@ -29,7 +29,7 @@ std::optional<PaletteChange> PaletteOf(const TerminalCapabilities& caps, const P
   // OSC 4 only where the terminal showed that it takes it: by answering it,
   // by its palette stack, or by its row of the known terminals.
   if (traits.paletteSetting == false) return std::nullopt;
-  if (replies.paletteStack || traits.paletteStack == true) return PaletteChangeByStack();
+  if (traits.paletteStack.value_or(replies.paletteStack)) return PaletteChangeByStack();
   if (AllAnswered(replies)) return PaletteChangeByAnswers(replies.palette);
   if (traits.paletteSetting == true) return PaletteChangeByReset(PaletteForm::kOsc4);
   return std::nullopt;

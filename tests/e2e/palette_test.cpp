@@ -111,9 +111,7 @@ struct WayToEnd {
 TEST(Palette, IsThePcsForTheRunAndTheTerminalsAfterItHoweverItEnds) {
   const Terminal terminals[] = {
       {"one that answers its palette", PaletteAnswers(kUsers) + "\x1b[?62;22c", kUsers},
-      {"one with a palette stack (xterm 379)",
-       "\x1bP>|XTerm(379)\x1b\\\x1b[>41;379;0c" + PaletteAnswers(kUsers) + "\x1b[?0;0#Q\x1b[?1006;2$y\x1b[?64;1;22c",
-       kUsers},
+      {"one with a palette stack", PaletteAnswers(kUsers) + "\x1b[0;0#Q\x1b[?1006;2$y\x1b[?64;1;22c", kUsers},
       {"one that sets but does not answer (tmux 3.3a)", "\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c", kDefaults},
       {"the Linux console", "\x1b[?6c", kDefaults, {"TERM=linux"}},
   };

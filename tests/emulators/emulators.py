@@ -36,6 +36,9 @@ class Emulator:
     # terminal of eight colours needs for the PC's bright ones.
     bold_brightens: bool = False
     inside: str = ""           # the emulator a multiplexer runs in
+    # Whether the package sets its palette for the run: it takes OSC 4 and
+    # shows that it does, by its answers or by the package's row for it.
+    sets_palette: bool = True
     esc_wait: str = "`ESCDELAY`"  # what a lone Esc waits for, without the keyboard protocol
     environment: dict = field(default_factory=dict)
 
@@ -159,8 +162,8 @@ EMULATORS = [
              st_command, "`stterm -g 80x25`", []),
     Emulator("kitty", "kitty", "kitty", KITTY_PALETTE, "kitty 0.26's kitty.conf defaults", "#000000", "#dddddd",
              kitty_command, "`kitty -o initial_window_width=80c -o initial_window_height=25c`",
-             ["kitty's own blue (#0D73CC) is far lighter than the PC's, so in its palette the light-red titles on "
-              "blue are hard to read."],
+             ["kitty's own blue (#0D73CC) is far lighter than the PC's, so with `KESP_PALETTE=terminal` the "
+              "light-red titles on blue are hard to read."],
              environment={"LIBGL_ALWAYS_SOFTWARE": "1"}),
     Emulator("sakura (VTE)", "sakura", "sakura", SAKURA_PALETTE, "sakura 3.8's first palette (`palette=1`), its default",
              "#000000", "#c0c0c0", sakura_command, "`sakura --columns 80 --rows 25`",
@@ -179,6 +182,8 @@ EMULATORS = [
              screen_command, "a terminal of 80 x 25",
              ["screen sets `TERM=screen`, eight colours, whatever terminal it runs in: the bright ones come as "
               "bold, shown bright by xterm; `term screen-256color` in `~/.screenrc` sends them as colours.",
-              "Ctrl+A is screen's command key (Ctrl+A, A sends it to the programs)."],
-             bold_brightens=True, inside="xterm", esc_wait="screen's `maptimeout` (300 ms), then `ESCDELAY`"),
+              "Ctrl+A is screen's command key (Ctrl+A, A sends it to the programs).",
+              "screen keeps colour changes to itself, so the programs show the terminal's own colours in it."],
+             bold_brightens=True, inside="xterm", esc_wait="screen's `maptimeout` (300 ms), then `ESCDELAY`",
+             sets_palette=False),
 ]

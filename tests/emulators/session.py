@@ -143,7 +143,7 @@ class Session:
         self.keys(window, result)
 
     def expectation(self, walk):
-        palette = walk["pc_palette"] if self.palette == "pc" else self.emulator.palette
+        palette = walk["pc_palette"] if self.palette == "pc" and self.emulator.sets_palette else self.emulator.palette
         return checks.Expectation(palette, self.emulator.bold_brightens)
 
     def picture(self, window):

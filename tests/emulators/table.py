@@ -35,15 +35,18 @@ compares the pixels with.
 """,
     "pc": """\
 The programs set the terminal's sixteen colours to the PC's for the run and
-give it its own back at the end: the PC's exact colours are what the run
-compares the pixels with.
+give it its own back at the end (and while the run is suspended), wherever
+the terminal lets a program do that and give them back: there the PC's exact
+colours are what the run compares the pixels with, elsewhere (GNU screen) the
+terminal's own. With `KESP_PALETTE=terminal` every terminal shows its own.
 """,
 }
 
 ELSEWHERE = """\
 The Linux console cannot run under a virtual display, so it is not among
-them: its entry, `TERM=linux` (eight colours, the bright ones bold), is
-tested through a terminal of the tests' own, as are `vt220` and `vt100` (no
+them: its entry, `TERM=linux` (eight colours, the bright ones bold), and the
+way its palette is set and given back (`ESC ] P`, `ESC ] R`) are tested
+through a terminal of the tests' own, as are `vt220` and `vt100` (no
 colours: the monochrome display's reverse, bold and underline) and a run
 without a UTF-8 locale, whose boxes come from the terminal's line-drawing
 set.
@@ -51,9 +54,10 @@ set.
 
 
 def colours(result, emulator, palette):
+    whose = "the PC's" if palette == "pc" and emulator.sets_palette else "its own palette"
     if result["colours"] >= 16:
-        return "16, the PC's" if palette == "pc" else "16, its own palette"
-    return "8, the bright ones bold" + (", which it shows bright" if emulator.bold_brightens else "")
+        return f"16, {whose}"
+    return f"8, {whose}, the bright ones bold" + (", which it shows bright" if emulator.bold_brightens else "")
 
 
 def boxes(result):

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <vector>
 #include <string>
 
 #include "screen/terminal/key_reader.h"
@@ -119,6 +123,32 @@ TEST(StartupProbe, ReadsAColourInEachFormTerminalsAnswerAndKeepsItsText) {
     EXPECT_EQ(colour->rgb.blue, c.rgb->blue);
     EXPECT_EQ("\x1b]4;3;" + colour->spec, c.answer.substr(0, c.answer.find_first_of("\x07\x1b", 1)));
   }
+}
+
+// An answer that comes in two pieces, the second long after the Esc wait,
+// gives no keys: its first piece waits for the rest. Keys typed before it
+// come at once.
+TEST(StartupProbe, AnAnswerInPiecesIsNoKeysWhileItsRestIsToCome) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  KeyReader reader(ends[0], {}, std::chrono::milliseconds(0));  // no Esc wait: only the answer's holds
+  ProbeReplies replies;
+  const auto arrive = [&](std::string_view bytes) {
+    ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    reader.Read();
+    reader.TakeProbeReplies(replies);
+  };
+  arrive("a\x1b]4;1;rgb:cd00/0000/0000\x1b");  // rxvt-unicode's lone Esc: the next sequence still to come
+  const std::vector<Key> before = reader.Take();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_TRUE(before[0].IsChar('a'));
+  EXPECT_TRUE(reader.Take().empty());
+  arrive("\x1b[?1;2c");
+  EXPECT_TRUE(reader.Take().empty());
+  EXPECT_TRUE(replies.finished);
+  EXPECT_TRUE(replies.palette[1].has_value());
+  ::close(ends[0]);
+  ::close(ends[1]);
 }
 
 TEST(EscWait, IsEscdelayInMillisecondsAnd25WithoutIt) {

@@ -45,7 +45,12 @@ TEST(TerminalFeatures, AreDecidedFromTerminfoTheAnswersAndTheKnownTerminals) {
     bool synchronized, keyboard;
     Given palette;
   } cases[] = {
-      {"xterm 379", "xterm-256color", xterm, PaletteChoice::kPc, false, false, Given::kStack},
+      // xterm's stack defers showing the colours set after a push: its answers give them back.
+      {"xterm 379", "xterm-256color", xterm, PaletteChoice::kPc, false, false, Given::kAnswers},
+      {"xterm 379 as TERM=xterm, whose entry sets no colours: not asked", "xterm",
+       "\x1bP>|XTerm(379)\x1b\\\x1b[>41;379;0c\x1b[?0;0#Q", PaletteChoice::kPc, false, false, Given::kOsc104},
+      {"a terminal not known that keeps a palette stack", "xterm-256color", "\x1b[?0;0#Q", PaletteChoice::kPc, false,
+       false, Given::kStack},
       {"xterm 379, its own colours kept", "xterm-256color", xterm, PaletteChoice::kTerminal, false, false, Given::kNone},
       {"kitty 0.26.5", "xterm-kitty",
        "\x1bP>|kitty(0.26.5)\x1b\\\x1b[>1;4000;29c" + AllColours("rgb:00/00/00") + "\x1b[0;0#Q\x1b[?2026;2$y\x1b[?0u",
@@ -65,7 +70,7 @@ TEST(TerminalFeatures, AreDecidedFromTerminfoTheAnswersAndTheKnownTerminals) {
       {"TERM=linux in a terminal that is not the console", "linux", "\x1b[>0;10;1c", PaletteChoice::kPc, false, false,
        Given::kNone},
       {"TERM=linux in xterm, known by its secondary attributes", "linux", "\x1b[>41;379;0c", PaletteChoice::kPc, false,
-       false, Given::kStack},
+       false, Given::kOsc104},
       {"a monochrome terminal", "vt220", AllColours("rgb:00/00/00"), PaletteChoice::kPc, false, false, Given::kNone},
   };
   for (const auto& c : cases) {
