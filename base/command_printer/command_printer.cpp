@@ -4,6 +4,7 @@
 #include "base/file_printer/unprinted_file.h"
 #include "base/line_bytes.h"
 #include "base/run_time_error.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -19,10 +20,10 @@ std::string Indented(std::string_view text) {
   return lines;
 }
 
-// The command as its words make it, blanks between them.
+// The command as its words make it, blanks between them, as a message shows it.
 std::string Spelt(const std::vector<std::string>& words) {
   std::string command;
-  for (const std::string& word : words) command += (command.empty() ? "" : " ") + word;
+  for (const std::string& word : words) command += (command.empty() ? "" : " ") + Escaped(word);
   return command;
 }
 
@@ -53,7 +54,7 @@ void CommandPrinter::Deliver() {
   const std::string_view job = owed_.Held();
   if (job.empty()) return;
   const PrintCommandOutcome outcome = RunPrintCommand(words_, job, timeout_);
-  const std::string name = words_.empty() ? std::string("(none)") : words_[0];
+  const std::string name = words_.empty() ? std::string("(none)") : Escaped(words_[0]);
   if (outcome.errorNumber != 0 || !outcome.standardError.empty()) {
     std::string notice = "printer command " + name + ": " + (outcome.errorNumber == 0 ? "printed" : outcome.reason);
     if (!outcome.standardError.empty()) notice += "; its standard error ended:" + Indented(outcome.standardError);
