@@ -42,7 +42,7 @@ WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(comma
 BROWSER_TEST_COMMAND = KESP_BIN=$(abspath $(BUILD))/bin node --test --test-reporter=spec --test-reporter-destination=stdout \
   --test-reporter=junit --test-reporter-destination=$(WEB_BUILD)/browser-tests.xml $(WEB_TESTS)/*.test.mjs
 
-.PHONY: run test install uninstall package pictures golden-screens bench test-sanitized fuzz clean web web-site test-web run-web bench-web
+.PHONY: run test install uninstall package pictures golden-screens bench test-sanitized test-emulators fuzz clean web web-site test-web run-web bench-web
 
 # The five programs alone, then the tutorial in build/demo/, which gets the
 # shipped control file when it has none.
@@ -126,6 +126,16 @@ test-sanitized:
 	   CONFIG="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESP_SANITIZE=ON"; status=$$?; \
 	 if [ -n "$$(ls -A $(SANITIZER_REPORTS))" ]; then cat $(SANITIZER_REPORTS)/*; echo "sanitizer findings above"; exit 1; fi; \
 	 exit $$status
+
+# The terminal edition in real terminal emulators under a virtual display of
+# its own (tests/emulators/): what each answered and each check's result in
+# build/emulators/terminals.md; a run whose checks all hold also writes that
+# table to tests/emulators/ and into the README's Terminals section.
+EMULATOR_PROGRAMS = kesp expected_screens key_report
+test-emulators:
+	@$(PREREQUISITES) "make test-emulators" $(BUILD)/prerequisites.log run test emulators
+	@$(QUIET) build $(BUILD) $(BUILD)/build.log "$(TESTS_CONFIG)" $(EMULATOR_PROGRAMS)
+	@python3 tests/emulators/run.py $(BUILD)
 
 fuzz:
 	@$(PREREQUISITES) "make fuzz" $(FUZZ_BUILD)/prerequisites.log run test fuzz

@@ -1,14 +1,17 @@
 #pragma once
-// What a printer owes of the report it prints: the report's operations, each
-// line with its CR LF and then the form feed, from the first one that the
-// destination has not taken. A report's lines are known in full when it
-// starts, so the lines after a failing one are owed as well, and whatever
-// way the run ends, what is owed can be kept. It can be read at any moment
-// without allocating or locking, so that a signal handler may write it.
+// What a printer owes: the job it was last given, from the first operation
+// its destination has not taken, as the bytes a line device receives (each
+// line with its CR LF, then the form feed's line). A job's lines are known in
+// full when it starts, so whatever way the run ends, what is owed can be
+// kept. It can be read at any moment without allocating or locking, so that
+// a signal handler may write it.
 #include <atomic>
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/print_job.h"
 
 namespace kesp {
 
@@ -18,30 +21,24 @@ class OwedReport {
   OwedReport(const OwedReport&) = delete;
   OwedReport& operator=(const OwedReport&) = delete;
 
-  // The report to come: `lines`, then its form feed.
-  void Expect(std::span<const std::string> lines);
-  // The printer is handed an operation (a line's bytes or the form feed's):
-  // the expected one when it matches; any other is owed as well, before
-  // what is still to come.
-  void Hand(std::string_view operation);
-  // The destination has taken all that was handed so far.
-  void TakeHanded();
-  // The destination lost what it had taken of the job in progress (a
-  // reader that left): owed again from the job's first line.
-  void LoseJob();
+  // The printer is given `job` from `from` on: that is owed now, in place of
+  // whatever was owed before.
+  void Owe(const PrintJob& job, JobPosition from);
+  // The destination has taken the job up to `next`. A position before what
+  // it had taken says that it lost the rest (a reader that left).
+  void TakenUpTo(JobPosition next);
+  // The destination has taken the whole job: one more report printed.
+  void JobTaken();
   // Nothing is owed any more: it has been kept elsewhere.
   void Forget();
 
-  // Handed but not taken: what a retry gives the destination again.
-  std::string_view Held() const { return std::string_view(bytes_).substr(taken_, handed_ - taken_); }
-  // Everything owed: what is held, then what is still to come.
-  std::string_view Owed() const { return std::string_view(bytes_).substr(taken_); }
-  // The number of lines owed, the form feed's line among them.
-  std::size_t OwedLines() const;
+  // What is owed, to be printed once more: the job, and where it goes on.
+  const PrintJob& Job() const { return job_; }
+  JobPosition From() const { return {copies_[current_.load()].from.load()}; }
   // The reports the destination has taken whole, their form feeds included.
   std::size_t ReportsTaken() const noexcept { return reportsTaken_.load(); }
 
-  // What Owed() and OwedLines() were after the last change, for a signal handler.
+  // What is owed now: its bytes, and their lines, the form feed's among them.
   struct Snapshot {
     std::string_view bytes;
     std::size_t lines;
@@ -49,21 +46,17 @@ class OwedReport {
   Snapshot Now() const noexcept;
 
  private:
-  void Publish();
-
-  std::string bytes_;           // what was owed at the last Expect, and everything since
-  std::size_t taken_ = 0;       // the destination has taken bytes_ up to here
-  std::size_t handed_ = 0;      // the printer has been handed bytes_ up to here
-  std::size_t jobStart_ = 0;    // where the job in progress began: after the last form feed taken
-  std::atomic<std::size_t> reportsTaken_{0};
-  // Two copies of the owed bytes: the one a handler may be reading is never
-  // the one being written.
+  PrintJob job_;
+  // Two copies of the owed job's bytes: the one a handler may be reading is
+  // never the one being written.
   struct Copy {
-    std::string bytes;
-    std::size_t lines = 0;
+    std::string bytes;                // every operation's bytes, in order
+    std::vector<std::size_t> starts;  // where each operation's bytes start, then where they end
+    std::atomic<std::size_t> from{0};  // the first operation not taken
   };
   Copy copies_[2];
   std::atomic<int> current_{0};
+  std::atomic<std::size_t> reportsTaken_{0};
 };
 
 }  // namespace kesp

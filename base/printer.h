@@ -1,19 +1,19 @@
 #pragma once
-// The line printer: a line width, lines ended by CR LF, form feeds. Each call
-// is one print operation; a failure is a RunTimeError with 24 (timeout),
-// 25 (fault) or 27 (out of paper), and the failed call can simply be made
-// again once the fault has been cleared. A print job is what a report prints
-// up to and including its form feed; a printer may hold a job's lines until
-// then. The destinations (files, commands, documents) are platform parts of
-// their own.
+// The line printer: a line width, lines ended by CR LF, form feeds. A report
+// goes to it as one print job (base/print_job.h), with the position to go
+// on from after a fault. A fault is a PrinterFailure (24 timeout, 25 fault,
+// 27 out of paper) that says which operation failed and from which one the
+// job goes on once the fault has been cleared. The destinations (files,
+// commands, documents) are platform parts of their own.
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/owed_report.h"
+#include "base/print_job.h"
+#include "base/printer_failure.h"
 
 namespace kesp {
 
@@ -36,21 +36,15 @@ struct PrintedSoFar {
 class Printer {
  public:
   virtual ~Printer() = default;
-  // The report that the next operations print: its lines, then its form
-  // feed. A printer that keeps what it owes knows from here what is still to come.
-  virtual void StartReport(std::span<const std::string> lines) { static_cast<void>(lines); }
-  virtual void SetWidth(int columns) = 0;
-  virtual void PrintLine(std::string_view text) = 0;  // the text, then CR LF
-  virtual void FormFeed() = 0;
-  // A program hands over: whatever is still held (a job without its form
-  // feed, the rest of a failed line) goes now, while the program's error
-  // handler can report a failure and retry.
-  virtual void EndJob() {}
-  // The run is over: whatever is still held goes now, with nobody left to
-  // ask; what is still owed then is kept in UNPRINTED.TXT, and the report
-  // says what became of it. Never throws.
+  // Prints `job` from `from` on: kJobStart for a new job, or the resumeFrom
+  // of the failure this job last met. Returns once the destination has
+  // taken the whole job; a fault is a PrinterFailure.
+  virtual void Print(const PrintJob& job, JobPosition from) = 0;
+  // The run is over: what is still owed goes once more, with nobody left
+  // to ask; what is owed then is kept in UNPRINTED.TXT, and the report says
+  // what became of it. Never throws.
   virtual PrinterEndReport FinishRun() { return {}; }
-  // What the printer owes of the report it prints, for a run that ends
+  // What the printer owes of the job it prints, for a run that ends
   // without FinishRun (by a signal); null for a printer that keeps nothing.
   virtual const OwedReport* Owed() const { return nullptr; }
   // What it has printed; read at any moment, from a signal handler too.
@@ -60,17 +54,29 @@ class Printer {
   virtual std::string_view Unavailable() const noexcept { return {}; }
 };
 
-// A printer that keeps what it owes of the report it prints, and counts the
-// reports its destination has taken.
+// A printer that keeps what it owes of the job it prints, and counts the
+// jobs its destination has taken.
 class OwingPrinter : public Printer {
  public:
   // `destination` says where the printouts go, as Printed() tells it.
   explicit OwingPrinter(std::string destination) : destination_(std::move(destination)) {}
-  void StartReport(std::span<const std::string> lines) override { owed_.Expect(lines); }
+  // Owes the job from `from`, then less as the destination takes it; a
+  // fault leaves it owed from where the failure says the job goes on.
+  void Print(const PrintJob& job, JobPosition from) final;
   const OwedReport* Owed() const override { return &owed_; }
   PrintedSoFar Printed() const noexcept override { return {owed_.ReportsTaken(), 0, destination_}; }
 
  protected:
+  // Gives the destination `job` from `from` on, calling Took as it takes
+  // each operation. A fault is the PrinterFailure that Failure makes, or a
+  // RunTimeError of the destination's own, which is taken to be at the first
+  // operation not taken, the job going on from there.
+  virtual void Deliver(const PrintJob& job, JobPosition from) = 0;
+  void Took(JobPosition next) { owed_.TakenUpTo(next); }
+  PrinterFailure Failure(const RunTimeError& fault, JobPosition at, JobPosition resumeFrom) const {
+    return PrinterFailure(fault, at, resumeFrom, destination_);
+  }
+
   OwedReport owed_;
 
  private:

@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kRounds = 21;
 
-std::vector<std::vector<std::string>> FourPrintouts() {
+std::vector<kesp::PrintJob> FourPrintouts() {
   using kesp::reports::Report;
-  std::vector<std::vector<std::string>> printouts;
+  std::vector<kesp::PrintJob> printouts;
   for (const Report report : {Report::Detail, Report::Subdivision, Report::Division})
-    printouts.push_back(kesp::reports::SampleReportLines(report));
-  printouts.push_back(kesp::costdb::PrintedMasterList());
+    printouts.push_back({132, kesp::reports::SampleReportLines(report)});
+  printouts.push_back({132, kesp::costdb::PrintedMasterList()});
   return printouts;
 }
 
@@ -40,11 +40,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     {
       const auto printer = kesp::pdf::PdfPrinter(pdf, kesp::pdf::DefaultPaper(), "benchmark");
-      for (const auto& lines : printouts) {
-        printer->SetWidth(132);
-        for (const std::string& line : lines) printer->PrintLine(line);
-        printer->FormFeed();
-      }
+      for (const kesp::PrintJob& job : printouts) printer->Print(job, kesp::kJobStart);
     }
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }

@@ -57,7 +57,7 @@ class KespDmo2 final : public DemonstrationProgram {
   }
 
   void PrintList() {
-    PrintOut(errors, console, machine.printer, kPrintWidth, PrintedMasterList(), kPrintSections);
+    PrintOut(errors, console, machine.printer, {kPrintWidth, PrintedMasterList()}, kPrintSections);
     console.SetTextWidth80();
   }
 };

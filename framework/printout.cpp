@@ -2,16 +2,27 @@
 
 namespace kesp {
 
-void PrintOut(ErrorHandler& errors, Console& console, Printer& printer, int width, std::span<const std::string> lines,
+int PrintSections::At(const PrintJob& job, JobPosition at) const {
+  switch (job.StepAt(at)) {
+    case JobStep::Width: return width;
+    case JobStep::Line: return job.LineIndex(at) < static_cast<std::size_t>(headingLines) ? heading : body;
+    case JobStep::FormFeed: return formFeed;
+  }
+  return body;
+}
+
+void PrintOut(ErrorHandler& errors, Console& console, Printer& printer, const PrintJob& job,
               const PrintSections& sections) {
   console.Present();
-  printer.StartReport(lines);
-  errors.Run(sections.width, [&] { printer.SetWidth(width); });
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool heading = i < static_cast<std::size_t>(sections.headingLines);
-    errors.Run(heading ? sections.heading : sections.body, [&] { printer.PrintLine(lines[i]); });
+  for (JobPosition from = kJobStart;;) {
+    try {
+      printer.Print(job, from);
+      return;
+    } catch (const PrinterFailure& failure) {
+      errors.Handle(failure.number, sections.At(job, failure.at));  // returns only to retry
+      from = failure.resumeFrom;
+    }
   }
-  errors.Run(sections.formFeed, [&] { printer.FormFeed(); });
 }
 
 }  // namespace kesp

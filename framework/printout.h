@@ -1,10 +1,8 @@
 #pragma once
-// A printout sent to the line printer through the program's error handler.
-// Each print operation is a step of its own, so that after a printer fault
-// the handler sends that operation again and nothing is printed twice.
-#include <span>
-#include <string>
-
+// A printout sent to the line printer as one print job, through the
+// program's error handler: a printer fault shows the handler's messages for
+// the numbered section of the step that failed, and Return goes on from
+// where the printer says, so that nothing is printed twice.
 #include "base/printer.h"
 #include "framework/error_handler.h"
 #include "screen/console.h"
@@ -20,11 +18,14 @@ struct PrintSections {
   int headingLines;
   int body;
   int formFeed;
+
+  // The section of the job's step at `at`.
+  int At(const PrintJob& job, JobPosition at) const;
 };
 
-// Brings the screen up to date, sets the printer's line width, prints the
-// lines and ends the job with a form feed.
-void PrintOut(ErrorHandler& errors, Console& console, Printer& printer, int width, std::span<const std::string> lines,
+// Brings the screen up to date, then prints the job: its line width, its
+// lines and its form feed.
+void PrintOut(ErrorHandler& errors, Console& console, Printer& printer, const PrintJob& job,
               const PrintSections& sections);
 
 }  // namespace kesp

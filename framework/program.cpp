@@ -49,9 +49,6 @@ void ProgramBase::StartProgram() {
 void ProgramBase::HandOver(std::string_view programName) {
   if (!machine.programs.contains(programName))
     throw RunTimeError(error_number::kFileNotFound, "no program " + std::string(programName));
-  // A report cut off before its form feed is printed now, while this
-  // program's error handler can still report a failure and retry.
-  errors.Run(kMainSection, [this] { machine.printer.EndJob(); });
   throw HandOverRequest{std::string(programName)};
 }
 

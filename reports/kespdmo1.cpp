@@ -42,7 +42,7 @@ class KespDmo1 : public DemonstrationProgram {
   }
 
   void PrintSampleReport(Report report) {
-    PrintOut(errors, console, machine.printer, kReportWidth, SampleReportLines(report), kPrintSections);
+    PrintOut(errors, console, machine.printer, {kReportWidth, SampleReportLines(report)}, kPrintSections);
   }
 };
 

@@ -1,12 +1,13 @@
 // A small static web server for the browser edition's site folder: GET and
-// HEAD of the files in that folder only, on the loopback address, under the
-// site's content security policy. With no port (or port 0) it takes a free
-// one. Run as a program it prints the address and serves until stopped:
+// HEAD of the files in that folder only, on the loopback address, every
+// answer under the site's content security policy. With no port (or port 0)
+// it takes a free one. Run as a program it prints the address and serves
+// until stopped:
 //   node tools/serve-site.mjs build-web/site [port]
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname, resolve, sep } from 'node:path';
+import { STATUS_CODES, createServer } from 'node:http';
+import { extname, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const TYPES = {
@@ -27,51 +28,68 @@ const TYPES = {
 export const CONTENT_SECURITY_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
   + "img-src 'self' data:; object-src 'none'; base-uri 'none'; frame-ancestors 'none'";
 
-// The file that a request's path names inside `root`, or null when there is
-// none: a path that leaves the folder (through .., an encoded separator or a
-// link) names nothing.
-async function fileFor(root, urlPath) {
+// The headers of every answer, an error's too: what the page may load and
+// run, and no guessing at a type other than the one given.
+const EVERY_ANSWER = { 'Content-Security-Policy': CONTENT_SECURITY_POLICY, 'X-Content-Type-Options': 'nosniff' };
+
+// A name that starts with a dot is no file of the site (an editor's or a
+// version control's, copied up with it), but for the standard /.well-known/
+// folder; `names` are the path's below the root.
+const hidden = (names) => names.some((name, i) => name.startsWith('.') && !(i === 0 && name === '.well-known' && names.length > 1));
+
+// The file that a request's target names inside `root`, or null when there
+// is none: a path that leaves the folder (through .., an encoded separator)
+// or passes a symbolic link names nothing, as nginx's rules have it.
+async function fileFor(root, target) {
   let path;
   try {
-    path = decodeURIComponent(urlPath);
+    path = decodeURIComponent(new URL(target, 'http://localhost').pathname);
   } catch {
     return null;
   }
   if (path.includes('\0') || path.includes('\\')) return null;
   if (path.endsWith('/')) path += 'index.html';
   const candidate = resolve(root, `.${path}`);
+  if (hidden(relative(root, candidate).split(sep))) return null;
   try {
-    const real = await realpath(candidate);
-    if (!real.startsWith(root + sep)) return null;
-    const status = await stat(real);
-    return status.isFile() ? { path: real, size: status.size } : null;
+    if (await realpath(candidate) !== candidate) return null;
+    const status = await stat(candidate);
+    return status.isFile() ? { path: candidate, size: status.size } : null;
   } catch {
     return null;
   }
+}
+
+// A request the parser refused gets its answer under the same headers.
+function refuseUnreadable(error, socket) {
+  if (!socket.writable) return;
+  const status = { HPE_HEADER_OVERFLOW: 431, ERR_HTTP_REQUEST_TIMEOUT: 408 }[error.code] ?? 400;
+  const headers = Object.entries(EVERY_ANSWER).map(([name, value]) => `${name}: ${value}\r\n`).join('');
+  socket.end(`HTTP/1.1 ${status} ${STATUS_CODES[status]}\r\n${headers}Connection: close\r\n\r\n`);
 }
 
 export async function serveSite(folder, port = 0) {
   const root = await realpath(folder);
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
-      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      response.writeHead(405, { ...EVERY_ANSWER, Allow: 'GET, HEAD' }).end();
       return;
     }
-    const file = await fileFor(root, new URL(request.url, 'http://localhost').pathname);
+    const file = await fileFor(root, request.url);
     if (!file) {
-      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found\n');
+      response.writeHead(404, { ...EVERY_ANSWER, 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
       return;
     }
     response.writeHead(200, {
+      ...EVERY_ANSWER,
       'Content-Type': TYPES[extname(file.path).toLowerCase()] ?? 'application/octet-stream',
       'Content-Length': file.size,
       'Cache-Control': 'no-cache',
-      'Content-Security-Policy': CONTENT_SECURITY_POLICY,
-      'X-Content-Type-Options': 'nosniff',
     });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file.path).on('error', () => response.destroy()).pipe(response);
   });
+  server.on('clientError', refuseUnreadable);
   await new Promise((ready, failed) => {
     server.once('error', failed);
     server.listen(port, '127.0.0.1', ready);

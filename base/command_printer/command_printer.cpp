@@ -2,7 +2,6 @@
 
 #include "base/command_printer/print_command.h"
 #include "base/file_printer/unprinted_file.h"
-#include "base/line_bytes.h"
 #include "base/run_time_error.h"
 #include "screen/escaped_text.h"
 
@@ -32,36 +31,33 @@ std::string Spelt(const std::vector<std::string>& words) {
 CommandPrinter::CommandPrinter(std::string_view command, std::chrono::milliseconds timeout)
     : OwingPrinter("through " + Spelt(CommandWords(command))), words_(CommandWords(command)), timeout_(timeout) {}
 
-void CommandPrinter::PrintLine(std::string_view text) { owed_.Hand(LineBytes(text)); }
-
-void CommandPrinter::FormFeed() {
-  if (!formFeedHanded_) owed_.Hand(kFormFeedLine);
-  formFeedHanded_ = true;
-  Deliver();
-  formFeedHanded_ = false;
-}
-
-void CommandPrinter::EndJob() { Deliver(); }
-
 PrinterEndReport CommandPrinter::FinishRun() {
-  PrinterEndReport report = LastDelivery([this] { Deliver(); }, owed_);
+  PrinterEndReport report = LastDelivery(*this, owed_);
   report.notices.insert(report.notices.begin(), notices_.begin(), notices_.end());
   notices_.clear();
   return report;
 }
 
-void CommandPrinter::Deliver() {
-  const std::string_view job = owed_.Held();
-  if (job.empty()) return;
-  const PrintCommandOutcome outcome = RunPrintCommand(words_, job, timeout_);
+// Nothing of the job is taken until the command has printed it: a failure
+// at the form feed leaves it owed from where this delivery began.
+void CommandPrinter::Deliver(const PrintJob& job, JobPosition from) {
+  PrintCommandOutcome outcome;
+  try {
+    outcome = RunPrintCommand(words_, job.BytesFrom(from), timeout_);
+  } catch (const RunTimeError& fault) {
+    throw Failure(fault, job.FormFeed(), from);
+  }
   const std::string name = words_.empty() ? std::string("(none)") : Escaped(words_[0]);
   if (outcome.errorNumber != 0 || !outcome.standardError.empty()) {
     std::string notice = "printer command " + name + ": " + (outcome.errorNumber == 0 ? "printed" : outcome.reason);
     if (!outcome.standardError.empty()) notice += "; its standard error ended:" + Indented(outcome.standardError);
     if (notices_.empty() || notices_.back() != notice) notices_.push_back(notice);
   }
-  if (outcome.errorNumber != 0) throw RunTimeError(outcome.errorNumber, "printer command " + name + " " + outcome.reason);
-  owed_.TakeHanded();
+  if (outcome.errorNumber == 0) return;
+  PrinterFailure failure =
+      Failure(RunTimeError(outcome.errorNumber, "printer command " + name + " " + outcome.reason), job.FormFeed(), from);
+  failure.standardError = outcome.standardError;
+  throw failure;
 }
 
 }  // namespace kesp

@@ -1,8 +1,8 @@
 #pragma once
-// The printer for a command such as a spooler: the lines of a job are kept,
-// and at the job's form feed the whole job goes to a command started for it
-// (see RunPrintCommand). A failed job is given whole to a new command when
-// the form feed is retried, so a successful delivery carries each line once.
+// The printer for a command such as a spooler: each job goes whole to a
+// command started for it at the job's form feed (see RunPrintCommand). A
+// failed job is given whole to a new command on its retry, so a successful
+// delivery carries each line once.
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -18,23 +18,17 @@ class CommandPrinter final : public OwingPrinter {
   // go without reading more of its job or ending.
   CommandPrinter(std::string_view command, std::chrono::milliseconds timeout);
 
-  // Nothing is sent: a spooler has no width to set, and lines go out as they
-  // are, never wrapped.
-  void SetWidth(int) override {}
-  void PrintLine(std::string_view text) override;
-  void FormFeed() override;
-  // Lines kept without a form feed go as a job of their own.
-  void EndJob() override;
   // What became of the jobs that failed, and what the command said on its
   // standard error, come with the report.
   PrinterEndReport FinishRun() override;
 
  private:
-  void Deliver();
+  // The job as a spooler takes it: its lines as they are, never wrapped (a
+  // spooler has no width to set), and its form feed.
+  void Deliver(const PrintJob& job, JobPosition from) override;
 
   std::vector<std::string> words_;
   std::chrono::milliseconds timeout_;
-  bool formFeedHanded_ = false;  // the form feed being retried is held already
   std::vector<std::string> notices_;
 };
 

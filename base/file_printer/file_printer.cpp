@@ -9,7 +9,6 @@
 
 #include "base/file_printer/descriptor_write.h"
 #include "base/file_printer/unprinted_file.h"
-#include "base/line_bytes.h"
 #include "base/run_time_error.h"
 
 namespace kesp {
@@ -30,37 +29,32 @@ FilePrinter::FilePrinter(std::string path, PrinterPath kind, std::chrono::millis
 
 FilePrinter::~FilePrinter() { Close(); }
 
-void FilePrinter::PrintLine(std::string_view text) { Send(LineBytes(text)); }
-
-void FilePrinter::FormFeed() { Send(std::string(kFormFeedLine)); }
-
-void FilePrinter::EndJob() { Deliver(); }
-
 PrinterEndReport FilePrinter::FinishRun() {
-  PrinterEndReport report = LastDelivery([this] { Deliver(); }, owed_);
+  PrinterEndReport report = LastDelivery(*this, owed_);
   Close();
   return report;
 }
 
-void FilePrinter::Send(const std::string& operation) {
-  if (operation != interrupted_) owed_.Hand(operation);  // a new operation, not the retry of the failed one
-  interrupted_ = operation;
-  Deliver();
-  interrupted_.clear();
+void FilePrinter::Deliver(const PrintJob& job, JobPosition from) {
+  if (progress_.at != from) progress_ = {from};
+  for (; progress_.at < job.End(); progress_ = {progress_.at.Next()}) {
+    const std::string bytes = job.Bytes(progress_.at);
+    if (progress_.written < bytes.size()) Write(std::string_view(bytes).substr(progress_.written));
+    if (opened_ == OpenedPrinterFile::Kind::Fifo && progress_.at == job.FormFeed()) AwaitReader();
+    Took(progress_.at.Next());
+  }
 }
 
-// Writes what is held; a FIFO's job is taken once its reader has read it all.
-void FilePrinter::Deliver() {
-  const std::string_view held = owed_.Held();
-  if (held.empty()) return;
+// Writes `bytes`, opening the destination first where it is not open.
+void FilePrinter::Write(std::string_view bytes) {
   if (fd_ < 0) {
     const OpenedPrinterFile opened = OpenPrinterFile(path_, kind_, timeout_);
     fd_ = opened.fd;
     opened_ = opened.kind;
     if (kind_ == PrinterPath::Fresh) kind_ = PrinterPath::Default;  // opened again after a fault, it keeps what it has
   }
-  const WriteOutcome outcome = WriteWithin(fd_, held.substr(written_), timeout_);
-  written_ += outcome.written;
+  const WriteOutcome outcome = WriteWithin(fd_, bytes, timeout_);
+  progress_.written += outcome.written;
   if (outcome.timedOut) throw RunTimeError(error_number::kDeviceTimeout, "printer " + path_ + " does not take output");
   if (outcome.error == EPIPE) ReaderLeft();
   if (outcome.error != 0) {
@@ -70,9 +64,6 @@ void FilePrinter::Deliver() {
     throw RunTimeError(paperOut ? error_number::kOutOfPaper : error_number::kDeviceFault,
                        "printer write to " + path_ + " failed: " + std::strerror(outcome.error));
   }
-  if (opened_ == OpenedPrinterFile::Kind::Fifo && held.ends_with(kFormFeedLine)) AwaitReader();
-  owed_.TakeHanded();
-  written_ = 0;
 }
 
 // Waits until the FIFO's reader has read everything written, however slowly,
@@ -92,12 +83,13 @@ void FilePrinter::AwaitReader() {
 }
 
 // What the reader had not read is lost with it: the job is given again from
-// its first line, to the next reader.
+// its start, to the next reader.
 void FilePrinter::ReaderLeft() {
-  owed_.LoseJob();
-  written_ = 0;
+  const JobPosition at = progress_.at;
+  progress_ = {};
   Close();
-  throw RunTimeError(error_number::kDeviceFault, "the reader of printer " + path_ + " left before the end of the job");
+  throw Failure(RunTimeError(error_number::kDeviceFault, "the reader of printer " + path_ + " left before the end of the job"),
+                at, kJobStart);
 }
 
 void FilePrinter::Close() {

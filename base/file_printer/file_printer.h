@@ -20,25 +20,20 @@ inline constexpr const char* kDefaultPrinterFile = "PRINTOUT.TXT";
 
 class FilePrinter final : public OwingPrinter {
  public:
-  // Nothing is opened before the first print operation; `timeout` bounds the
-  // wait for a FIFO's reader and for a device or FIFO to take output.
+  // Nothing is opened before the first line; `timeout` bounds the wait for
+  // a FIFO's reader and for a device or FIFO to take output.
   FilePrinter(std::string path, PrinterPath kind, std::chrono::milliseconds timeout);
   ~FilePrinter() override;
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
-  // Nothing is sent: a file has no width to set, and lines go out as they
-  // are, never wrapped.
-  void SetWidth(int) override {}
-  void PrintLine(std::string_view text) override;
-  // A FIFO's job is printed once its reader has read all of it.
-  void FormFeed() override;
-  void EndJob() override;
   PrinterEndReport FinishRun() override;
 
  private:
-  void Send(const std::string& operation);
-  void Deliver();
+  // Each line as it comes, never wrapped (a file has no width to set); a
+  // FIFO's job is printed once its reader has read all of it.
+  void Deliver(const PrintJob& job, JobPosition from) override;
+  void Write(std::string_view bytes);
   void AwaitReader();
   [[noreturn]] void ReaderLeft();
   void Close();
@@ -48,11 +43,14 @@ class FilePrinter final : public OwingPrinter {
   std::chrono::milliseconds timeout_;
   int fd_ = -1;
   OpenedPrinterFile::Kind opened_ = OpenedPrinterFile::Kind::File;
-  // The operation that failed, which its retry must not hand over again,
-  // and how much of what is held a write cut short has written: the retry
-  // sends only the rest, so no line is printed twice or left half.
-  std::string interrupted_;
-  std::size_t written_ = 0;
+  // The operation being written and how much of it a write has taken: a
+  // retry from that operation sends only the rest, so that no line is
+  // printed twice or left half.
+  struct Progress {
+    JobPosition at;
+    std::size_t written = 0;
+  };
+  Progress progress_;
 };
 
 }  // namespace kesp

@@ -34,27 +34,26 @@ int KeepUnprinted(std::string_view bytes) noexcept {
   return error;
 }
 
-PrinterEndReport LastDelivery(const std::function<void()>& deliver, OwedReport& owed) {
-  if (owed.Owed().empty()) return {};
-  std::string why = "the run ended before they were printed";
-  if (!owed.Held().empty()) {
-    try {
-      deliver();
-    } catch (const RunTimeError& failure) {
-      why = Escaped(failure.what());  // one line, whatever path or command it repeats
-    }
+PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed) {
+  if (owed.Now().lines == 0) return {};
+  std::string why;
+  try {
+    printer.Print(owed.Job(), owed.From());
+    return {};
+  } catch (const RunTimeError& failure) {
+    why = Escaped(failure.what());  // one line, whatever path or command it repeats
   }
-  if (owed.Owed().empty()) return {};
-  const std::string what = "the printer did not take the last " + Lines(owed.OwedLines()) + " (" + why + ")";
+  const OwedReport::Snapshot left = owed.Now();
+  const std::string what = "the printer did not take the last " + Lines(left.lines) + " (" + why + ")";
   PrinterEndReport report;
   report.failed = true;
-  if (const int error = KeepUnprinted(owed.Owed()); error == 0) {
+  if (const int error = KeepUnprinted(left.bytes); error == 0) {
     report.notices.push_back(what + "; they are kept in " + kUnprintedFileName);
   } else {
     const std::string reason = error == EEXIST ? "not a regular file" : std::strerror(error);
     report.notices.push_back(what + "; they could not be kept in " + kUnprintedFileName + " (" + reason +
                              "), so here they are:");
-    report.unkeptLines = std::string(owed.Owed());
+    report.unkeptLines = std::string(left.bytes);
   }
   owed.Forget();
   return report;

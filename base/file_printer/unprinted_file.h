@@ -1,7 +1,6 @@
 #pragma once
-// The end of the run for a printer that still owes lines: one more delivery
-// of what it holds, and what is owed after that kept in UNPRINTED.TXT.
-#include <functional>
+// The end of the run for a printer that still owes lines: the job it owes
+// printed once more, and what is owed after that kept in UNPRINTED.TXT.
 #include <string_view>
 
 #include "base/owed_report.h"
@@ -11,12 +10,12 @@ namespace kesp {
 
 inline constexpr const char* kUnprintedFileName = "UNPRINTED.TXT";
 
-// Runs `deliver` once when the printer holds lines. What is owed then is
-// appended to UNPRINTED.TXT of the current directory (a regular file only,
-// never through a link) and forgotten; the report says how many lines and
-// why, and marks the run failed. Where the file cannot take them, the lines
-// themselves go to standard error.
-PrinterEndReport LastDelivery(const std::function<void()>& deliver, OwedReport& owed);
+// Prints the job that `printer` owes once more, from where it is owed, when
+// it owes one. What is owed then is appended to UNPRINTED.TXT of the current
+// directory (a regular file only, never through a link) and forgotten; the
+// report says how many lines and why, and marks the run failed. Where the
+// file cannot take them, the lines themselves go to standard error.
+PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed);
 
 // Appends `bytes` to UNPRINTED.TXT with async-signal-safe calls only; the
 // errno of the failure, or 0.

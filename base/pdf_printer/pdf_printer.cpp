@@ -3,12 +3,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <vector>
 
 #include "base/file_printer/printer_file.h"
 #include "base/file_printer/unprinted_file.h"
-#include "base/line_bytes.h"
 #include "base/pdf_printer/any_case.h"
 #include "base/pdf_printer/file_replacement.h"
 #include "base/pdf_printer/libharu.h"
@@ -23,20 +21,13 @@ class PagePrinter final : public OwingPrinter {
  public:
   PagePrinter(std::string path, const Paper& paper, std::string title)
       : OwingPrinter("to " + PrinterPlace(path)), path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
+  PagePrinter(const PagePrinter&) = delete;
+  PagePrinter& operator=(const PagePrinter&) = delete;
 
-  ~PagePrinter() override {
-    try {
-      SaveLastPage();
-    } catch (const RunTimeError&) {
-      // the document keeps the pages it had
-    }
-  }
-
-  // Lines printed since the last page ended are not lost at the end of the
-  // run: they make a last page. Nobody is left to press Return, so what a
-  // failed write leaves owed is kept in UNPRINTED.TXT; the document keeps
-  // its earlier pages.
-  PrinterEndReport FinishRun() override { return LastDelivery([this] { SaveLastPage(); }, owed_); }
+  // Nobody is left to press Return: the page whose write failed is written
+  // once more, and what is still owed then is kept in UNPRINTED.TXT; the
+  // document keeps its earlier pages.
+  PrinterEndReport FinishRun() override { return LastDelivery(*this, owed_); }
 
   // The pages are those of the document on the disk.
   PrintedSoFar Printed() const noexcept override {
@@ -45,89 +36,52 @@ class PagePrinter final : public OwingPrinter {
     return printed;
   }
   std::string_view Unavailable() const noexcept override { return LibharuMissing(); }
-  PagePrinter(const PagePrinter&) = delete;
-  PagePrinter& operator=(const PagePrinter&) = delete;
-
-
-  // The page always has 132 columns; a wider line runs on into the margin.
-  void SetWidth(int columns) override {
-    Perform({Kind::Width, {}, columns}, [] {});
-  }
-
-  void PrintLine(std::string_view text) override {
-    Perform({Kind::Line, std::string(text), 0}, [&] {
-      owed_.Hand(LineBytes(text));
-      page_.emplace_back(text);
-      afterFullPage_ = page_.size() == kLinesPerPage;
-      if (afterFullPage_) EndPage();
-    });
-  }
-
-  // A form feed at the top of the page that 66 lines have just filled finds
-  // the paper where it would take it, and makes no empty page.
-  void FormFeed() override {
-    Perform({Kind::FormFeed, {}, 0}, [&] {
-      owed_.Hand(kFormFeedLine);
-      if (!afterFullPage_) EndPage();
-      afterFullPage_ = false;
-    });
-  }
 
  private:
-  enum class Kind { Width, Line, FormFeed };
-  struct Operation {
-    Kind kind;
-    std::string text;
-    int columns;
-    bool operator==(const Operation&) const = default;
-  };
-
-  // An operation that ends a page rewrites the file. When that write fails,
-  // the page stays in the document and the write is owed: the next operation
-  // makes it first, and when that operation is the failed one's retry, its
-  // change is already made, so no line or page is printed twice.
-  template <class Change>
-  void Perform(const Operation& operation, Change change) {
-    if (unsaved_) Save();
-    if (owedBy_ == operation) {
-      owedBy_.reset();
-      return;
+  // The page always has 132 columns, whatever the job's width; a wider line
+  // runs on into the margin. A page ends at its 66th line and at the form
+  // feed, but a form feed at the top of the page that 66 lines have just
+  // filled finds the paper where it would take it, and makes no empty page.
+  // A job goes on only from the start of one of its pages: a page is
+  // written whole or not at all.
+  void Deliver(const PrintJob& job, JobPosition from) override {
+    PrintedPage page;
+    JobPosition pageStart = from;
+    for (JobPosition at = from; at < job.End(); at = at.Next()) {
+      switch (job.StepAt(at)) {
+        case JobStep::Width: continue;
+        case JobStep::Line:
+          page.push_back(job.LineAt(at));
+          if (page.size() < kLinesPerPage) continue;
+          break;
+        case JobStep::FormFeed:
+          if (page.empty() && !job.lines.empty()) continue;
+          break;
+      }
+      AddPage(std::move(page), at, pageStart);
+      page.clear();
+      pageStart = at.Next();
+      Took(pageStart);
     }
-    owedBy_.reset();
-    change();
-    if (!unsaved_) return;
-    owedBy_ = operation;
-    Save();
-    owedBy_.reset();
   }
 
-  void EndPage() {
-    pages_.push_back(std::move(page_));
-    page_.clear();
-    unsaved_ = true;
-  }
-
-  // The document rewritten: the lines of every page ended so far are taken.
-  void Save() {
-    ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
+  // The document rewritten with the page added; when that write fails, the
+  // document is as it was and the page is owed from its first line.
+  void AddPage(PrintedPage page, JobPosition at, JobPosition pageStart) {
+    pages_.push_back(std::move(page));
+    try {
+      ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
+    } catch (const RunTimeError& fault) {
+      pages_.pop_back();
+      throw Failure(fault, at, pageStart);
+    }
     savedPages_ = pages_.size();
-    unsaved_ = false;
-    if (page_.empty()) owed_.TakeHanded();
-  }
-
-  void SaveLastPage() {
-    if (!page_.empty()) EndPage();
-    if (unsaved_) Save();
   }
 
   std::string path_;
   const Paper& paper_;
   std::string title_;
-  std::vector<PrintedPage> pages_;
-  PrintedPage page_;
-  bool afterFullPage_ = false;
-  bool unsaved_ = false;
-  std::optional<Operation> owedBy_;
+  std::vector<PrintedPage> pages_;  // every page the document on the disk holds
   std::atomic<std::size_t> savedPages_{0};
 };
 

@@ -86,7 +86,7 @@ constexpr std::array<std::string_view, 1> kKeysText = {
     "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
 };
 
-constexpr std::array<Entry, 5> kSettings = {{
+constexpr std::array<Entry, 6> kSettings = {{
     {"KESP_PRINTER",
      "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
      "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
@@ -98,6 +98,10 @@ constexpr std::array<Entry, 5> kSettings = {{
      "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter; "
      "another value is refused"},
     {"NO_COLOR", "when set and not empty, the screens show in monochrome, as on a monochrome display"},
+    {"KESP_PALETTE",
+     "pc (the default) sets the terminal's sixteen colours to the PC's for the run where the terminal lets a "
+     "program set them and give them back, and gives back what it had on every way out; terminal keeps the "
+     "terminal's own colours; anything else is refused"},
     {"ESCDELAY",
      "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
      "a lone Esc is the Esc key once the wait is over; a terminal that speaks the progressive keyboard "
@@ -143,8 +147,8 @@ constexpr std::array<Entry, 5> kExitStatuses = {{
           "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
     {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
           "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
-          "--tour=once, --help or --version, each at most once), a printer setting that cannot work, or a KESP_TOUR_PACE that is "
-          "no positive number"},
+          "--tour=once, --help or --version, each at most once), a printer setting that cannot work, a "
+          "KESP_TOUR_PACE that is no positive number, or a KESP_PALETTE that is neither pc nor terminal"},
     {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
               "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
               "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},

@@ -90,18 +90,18 @@ Scan ScanControlSequence(std::string_view rest, ProbeReplies& replies) {
   return answer;
 }
 
-// A string answer that `prefix` begins, up to BEL or ST (`bellEnds`: BEL too).
+// A string answer that `prefix` begins, up to BEL (where `bellEnds`) or ST;
+// an Esc that another sequence follows ends it too, as rxvt-unicode ends its
+// colours' answers.
 Scan ScanString(std::string_view rest, std::string_view prefix, bool bellEnds, std::string_view& text) {
   if (!rest.starts_with(prefix)) return {prefix.starts_with(rest) ? Found::kUnfinished : Found::kOther, 1};
   for (std::size_t at = prefix.size(); at < rest.size(); ++at) {
-    if (bellEnds && rest[at] == '\a') {
-      text = rest.substr(prefix.size(), at - prefix.size());
-      return {Found::kAnswer, at + 1};
-    }
-    if (rest.substr(at).starts_with(kStringTerminator)) {
-      text = rest.substr(prefix.size(), at - prefix.size());
-      return {Found::kAnswer, at + kStringTerminator.size()};
-    }
+    const bool bell = bellEnds && rest[at] == '\a';
+    if (!bell && rest[at] != kEsc) continue;
+    if (!bell && at + 1 == rest.size()) break;  // ST, or the next sequence, still to come
+    text = rest.substr(prefix.size(), at - prefix.size());
+    const bool terminator = !bell && rest.substr(at).starts_with(kStringTerminator);
+    return {Found::kAnswer, at + (terminator ? kStringTerminator.size() : 1)};
   }
   return {Found::kUnfinished};
 }

@@ -5,45 +5,12 @@
 #include <vector>
 
 #include "framework/program_end.h"
-#include "screen/headless_backend.h"
+#include "tests/framework/error_handler_fixture.h"
 #include "tests/support/screen_text.h"
 
 namespace kesp {
 namespace {
 using test::RowText;
-
-// What the run is told: each time, whether a person is needed.
-struct ToldListener final : RunListener {
-  void PersonNeeded(bool needed) override { told.push_back(needed); }
-  std::vector<bool> told;
-};
-
-class ErrorHandlerTest : public ::testing::Test {
- protected:
-  ErrorHandlerTest() {
-    console.SetColours(15, 1);
-    for (int row = 22; row <= 25; ++row) {
-      console.Locate(row, 1);
-      console.Print(std::string(row == 25 ? 79 : 80, '#'));
-    }
-  }
-
-  ErrorHandler Handler(HandlerVariant variant) {
-    return ErrorHandler(variant, {screen, colours, programName, fileName, &listener}, [this] {
-      ++exits;
-      throw HandOverRequest{"KESPMENU"};
-    });
-  }
-
-  HeadlessBackend backend;
-  Console console{backend};
-  TextScreen screen{console};
-  ConsoleColours colours{15, 1, 4};
-  std::string programName = "KESPDEMO";
-  CurrentFileName fileName{":TOLBCNTL", ".FIL"};
-  ToldListener listener;
-  int exits = 0;
-};
 
 TEST_F(ErrorHandlerTest, PrinterTimeoutWaitsForReturnThenRetriesTheStep) {
   ErrorHandler handler = Handler(HandlerVariant::Full);

@@ -47,9 +47,7 @@ class EndingDisplay final : public HeadlessBackend {
 class EndingPrinter final : public Printer {
  public:
   EndingPrinter(Seen& seen, bool failsAtItsEnd) : seen_(seen), fails_(failsAtItsEnd) {}
-  void SetWidth(int) override {}
-  void PrintLine(std::string_view) override {}
-  void FormFeed() override {}
+  void Print(const PrintJob&, JobPosition) override {}
   PrinterEndReport FinishRun() override {
     ++seen_.printersFinished;
     PrinterEndReport report;

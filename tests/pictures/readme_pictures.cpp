@@ -87,9 +87,9 @@ std::string ScreenPage(const ScreenCells& screen) {
 // The report on the PDF printer's default paper, as a run prints it.
 void PrintPdf(const std::vector<std::string>& text, const fs::path& path) {
   std::unique_ptr<Printer> printer = pdf::PdfPrinter(path.string(), pdf::DefaultPaper(), "Tallyframe demonstration package");
-  printer->SetWidth(132);
-  for (std::size_t i = 2; i < text.size(); ++i) printer->PrintLine(Cp437Text(text[i]));
-  printer->FormFeed();
+  PrintJob job{132, {}};
+  for (std::size_t i = 2; i < text.size(); ++i) job.lines.push_back(Cp437Text(text[i]));
+  printer->Print(job, kJobStart);
   printer->FinishRun();
 }
 #endif

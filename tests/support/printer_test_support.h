@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "base/printer.h"
@@ -24,6 +25,17 @@ int FailureOf(Operation operation) {
     return error.number;
   }
   return 0;
+}
+
+// The failure that printing `job` from `from` meets, or nothing when the
+// destination takes the whole job.
+inline std::optional<PrinterFailure> FailureIn(Printer& printer, const PrintJob& job, JobPosition from = kJobStart) {
+  try {
+    printer.Print(job, from);
+  } catch (const PrinterFailure& failure) {
+    return failure;
+  }
+  return std::nullopt;
 }
 
 // Whether this process has no child left, running or unreaped.

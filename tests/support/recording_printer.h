@@ -10,20 +10,19 @@ namespace kesp::test {
 
 class RecordingPrinter : public Printer {
  public:
-  // The operation that would be the `operationIndex`-th to succeed (0-based,
-  // lines and form feeds alike) throws RunTimeError(errorNumber) `times` times first.
+  // The line or form feed that would be the `operationIndex`-th to succeed
+  // (0-based, over all jobs) fails with RunTimeError(errorNumber) `times`
+  // times first; each retry goes on from it.
   void FailOn(int operationIndex, int errorNumber, int times = 1);
 
-  void SetWidth(int columns) override { width = columns; }
-  void PrintLine(std::string_view text) override;
-  void FormFeed() override;
+  void Print(const PrintJob& job, JobPosition from) override;
 
-  int width = 0;
+  int width = 0;                   // the last job's
   std::vector<std::string> lines;  // a form feed is recorded as "\f"
-  int attempts = 0;
+  int attempts = 0;                // lines and form feeds tried
 
  private:
-  void Attempt();
+  void Attempt(JobPosition at);
   struct Failure {
     int errorNumber, times;
   };

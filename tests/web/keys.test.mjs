@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { SITE, openPage, routeHarness, siteName, useBrowser } from './support/browser.mjs';
 import { PC_COLOURS, showsText } from './support/screen.mjs';
 
-const shared = useBrowser();
+const shared = useBrowser({ keepKeysTaken: true });
 
 const extended = (scan) => [0, scan];
 const character = (code) => [code, 0];

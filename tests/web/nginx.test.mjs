@@ -4,13 +4,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { request } from 'node:http';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { after, afterEach, before, test } from 'node:test';
 
 import { CONTENT_SECURITY_POLICY } from '../../tools/serve-site.mjs';
 import { SITE, openBrowser, openPage, siteName } from './support/browser.mjs';
+import { fetchRaw } from './support/http.mjs';
 import { startNginx } from './support/nginx.mjs';
 import { readTourSteps, walkSteps } from './support/tour.mjs';
 
@@ -27,16 +27,7 @@ after(async () => {
   await nginx?.stop();
 });
 
-function get(path, encodings) {
-  return new Promise((done, failed) => {
-    const headers = encodings ? { 'Accept-Encoding': encodings } : {};
-    request(new URL(path, nginx.url), { headers }, (response) => {
-      const chunks = [];
-      response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
-    }).on('error', failed).end();
-  });
-}
+const get = (path, encodings) => fetchRaw(nginx.url, path, { headers: encodings ? { 'Accept-Encoding': encodings } : {} });
 
 const decoded = {
   br: (body) => execFileSync('brotli', ['--decompress', '--stdout'], { input: body }),

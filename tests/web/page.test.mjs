@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { CONTENT_SECURITY_POLICY } from '../../tools/serve-site.mjs';
-import { downloadPrintout, openPage, useBrowser } from './support/browser.mjs';
+import { downloadPrintout, openPage, resizeTo, useBrowser } from './support/browser.mjs';
 import { PC_COLOURS, cellsAt, showsText } from './support/screen.mjs';
 import { walkSteps } from './support/tour.mjs';
 
@@ -22,18 +22,9 @@ test('?mono shows the monochrome display: the highlight reversed, text grey on b
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('frame')).backgroundColor), 'rgb(0, 0, 0)');
 });
 
-// Waits until the page has fitted the picture to a new viewport: an observer
-// of the stage made after the page's own is told of a new size after it.
-async function resizeTo(page, viewport) {
-  const sizes = await page.evaluate(() => {
-    if (window.stageSizes === undefined) {
-      window.stageSizes = 0;
-      new ResizeObserver(() => window.stageSizes++).observe(document.getElementById('stage'));
-    }
-    return window.stageSizes;
-  });
-  await page.setViewportSize(viewport);
-  await page.waitForFunction((before) => window.stageSizes > before, sizes);
+// The page's boxes and the window's size after a resize to `viewport`.
+async function boxesAt(page, viewport) {
+  await resizeTo(page, viewport);
   return page.evaluate(() => {
     const box = (element) => element.getBoundingClientRect().toJSON();
     return { frame: box(document.getElementById('frame')), stage: box(document.getElementById('stage')),
@@ -47,7 +38,7 @@ test('the picture fills at least nine tenths of the window\'s limiting side at a
   const viewports = [{ width: 640, height: 480 }, { width: 1600, height: 1200 }, { width: 1900, height: 500 }];
   for (let width = 600; width <= 720; width += 10) viewports.push({ width, height: 520 });
   for (const viewport of viewports) {
-    const { frame, stage, canvas, row, window } = await resizeTo(page, viewport);
+    const { frame, stage, canvas, row, window } = await boxesAt(page, viewport);
     const where = JSON.stringify(viewport);
     assert.ok(frame.width <= stage.width + 0.5 && frame.height <= stage.height + 0.5, `${where}: the picture overflows`);
     const filled = Math.max(frame.width / window.width, frame.height / window.height);
@@ -61,7 +52,7 @@ test('a picture in whole device pixels a cell wherever that fills nine tenths of
   const page = await openPage(shared.context, shared.url, '?memfs');
   // 600 wide: 7 pixels a cell fill 96 %; 660 wide: 7 would fill only 88 %, so the picture is scaled to fill.
   for (const [width, whole] of [[600, true], [660, false]]) {
-    const { canvas } = await resizeTo(page, { width, height: 520 });
+    const { canvas } = await boxesAt(page, { width, height: 520 });
     assert.equal(Number.isInteger(canvas.width / 80), whole, `${width} wide: ${canvas.width / 80} pixels a cell`);
   }
 });
@@ -91,6 +82,7 @@ test('the end of the run shows the end page, and Start again starts the run anew
   await page.waitForFunction(showsText, TITLE_SCREEN);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.kespPage.state === 'ended');
+  assert.equal(await page.evaluate(() => window.kespPage.keysTaken), null, 'a page keeps no key unless a test asks');
   assert.equal(await page.isVisible('#frame'), false);
   assert.match(await page.textContent('#ended'), /The demonstration has ended/);
   await page.click('#ended .start-again');

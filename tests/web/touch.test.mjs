@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openPage, useBrowser } from './support/browser.mjs';
+import { openPage, resizeTo, useBrowser } from './support/browser.mjs';
 import { showsText } from './support/screen.mjs';
 import { readTourSteps, walkSteps } from './support/tour.mjs';
 
@@ -13,7 +13,7 @@ const PHONE = { isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const VIEWS = [['portrait', { width: 390, height: 844 }], ['landscape', { width: 844, height: 390 }]];
 const TITLE_SCREEN = { row: 13, col: 30, text: '  COLOR OR EGA  ' };
 
-const shared = useBrowser(PHONE);
+const shared = useBrowser({ ...PHONE, keepKeysTaken: true });
 
 // The key bar's button for a key of the tour's steps.
 const BAR_NAMES = { Escape: 'Esc', Enter: 'Enter', ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left',
@@ -47,7 +47,7 @@ const inWindow = () => {
 for (const [view, viewport] of VIEWS) {
   test(`the tour by touch alone, ${view}`, async () => {
     const page = await openPage(shared.context, shared.url, '?memfs');
-    await page.setViewportSize(viewport);
+    await resizeTo(page, viewport);
     await page.waitForFunction(showsText, TITLE_SCREEN);
     await page.waitForFunction(inWindow).catch(() => {});  // what is not in it by then is reported below
     const { frame, bar: keys, width, height } = await layout(page);

@@ -188,15 +188,19 @@ export class Display {
     return { ch: this.glyphs[cell & 0xff], fg: PALETTE[look.fg], bg: PALETTE[look.bg] };
   }
 
-  // Scales the picture to fill `stage`, now and whenever its size changes.
+  // Scales the picture to fill `stage`, now and whenever its size changes;
+  // `fittedTo` is the stage's size it was last fitted to.
   fitInto(stage) {
-    const fit = () => this.setCellSize(fittedCell({
-      width: stage.clientWidth,
-      height: stage.clientHeight,
-      windowWidth: document.documentElement.clientWidth,
-      windowHeight: document.documentElement.clientHeight,
-      ratio: devicePixelRatio || 1,
-    }));
+    const fit = () => {
+      const space = { width: stage.clientWidth, height: stage.clientHeight };
+      this.setCellSize(fittedCell({
+        ...space,
+        windowWidth: document.documentElement.clientWidth,
+        windowHeight: document.documentElement.clientHeight,
+        ratio: devicePixelRatio || 1,
+      }));
+      this.fittedTo = space;
+    };
     new ResizeObserver(fit).observe(stage);
     fit();
   }

@@ -38,12 +38,14 @@ export function pcKey(event, characterCode) {
 }
 
 export class Keyboard {
-  constructor(characterCode) {
+  // With `keepTaken`, every key the program takes is kept in `taken`, for a
+  // test; otherwise nothing of a key outlives its taking.
+  constructor(characterCode, { keepTaken = false } = {}) {
     this.characterCode = characterCode;
     this.queue = [];
     this.touched = false;  // the screen was touched or clicked since the last wait ended
     this.wakeUp = null;
-    this.taken = [];  // every key the program has taken, for the test hook
+    this.taken = keepTaken ? [] : null;
   }
 
   // Takes a keydown event for the program, or leaves it to the browser.
@@ -112,7 +114,7 @@ export class Keyboard {
     for (const [i, [ch, scan]] of this.queue.splice(0, count).entries()) {
       pairs[2 * i] = ch;
       pairs[2 * i + 1] = scan;
-      this.taken.push([ch, scan]);
+      this.taken?.push([ch, scan]);
     }
     return count;
   }

@@ -29,7 +29,9 @@ const display = new Display(frame, element('screen'), monochrome);
 // The PC character of each glyph, for typed text. Character 0 shares the
 // blank's glyph; a typed blank is character 32.
 const cp437 = new Map(display.glyphs.map((glyph, ch) => [glyph, ch]).slice(1));
-const keyboard = new Keyboard((text) => cp437.get(text));
+// A test that reads the keys the program has taken sets kespKeepKeysTaken
+// before the page's scripts run.
+const keyboard = new Keyboard((text) => cp437.get(text), { keepTaken: window.kespKeepKeysTaken === true });
 if (keyBarWanted(settings)) {
   document.body.classList.add('with-keys');
   new KeyBar(element('key-bar'), element('typing'), keyboard);
@@ -201,12 +203,14 @@ addEventListener('error', (event) => {
 });
 addEventListener('unhandledrejection', (event) => show('failed', `The page failed: ${event.reason?.message ?? event.reason}`));
 
-// The test hook: what a cell shows, the keys the program has taken, when
-// the files have reached the browser's storage, and what a file of the
-// program's folder holds.
+// The test hook: what a cell shows, the keys the program has taken (where
+// kept), the stage's size the picture was last fitted to, when the files
+// have reached the browser's storage, and what a file of the program's
+// folder holds.
 window.kespPage = Object.assign(hook, {
   cell: (row, column) => display.cellAt(row, column),
   keysTaken: keyboard.taken,
+  fittedTo: () => display.fittedTo,
   stored: () => folder?.store(),
   file: (name) => Array.from(kesp.FS.readFile(folder.path(name))),
 });

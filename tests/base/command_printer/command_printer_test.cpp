@@ -1,6 +1,6 @@
-// The printer for a command: a job per form feed, given whole to a command
-// started for it; a failed job given whole again on Return; lines left over
-// at a hand-over or at the end of the run; no command ever left behind.
+// The printer for a command: each job given whole to a command started for
+// it at its form feed; a failed job given whole again on Return; a job left
+// over at the end of the run; no command ever left behind.
 #include "base/command_printer/command_printer.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,7 @@
 namespace kesp {
 namespace {
 using namespace std::chrono_literals;
+using test::FailureIn;
 using test::FailureOf;
 using test::NoChildLeft;
 using test::ReadFile;
@@ -43,6 +44,9 @@ using test::WriteScript;
 // Short, so that the time-outs cost little, and long enough for a stand-in
 // script to start, take a report and end on a busy machine.
 constexpr auto kTimeout = 500ms;
+
+// A job of `lines` at the width of the reports.
+PrintJob Job(std::vector<std::string> lines) { return {132, std::move(lines)}; }
 
 using test::HandlerMessage;
 using test::kFaultMessage;
@@ -56,26 +60,41 @@ class CommandPrinterTest : public ::testing::Test {
   test::TempDir dir;
 };
 
-TEST_F(CommandPrinterTest, EachJobGoesWholeToACommandStartedAtItsFormFeed) {
+TEST_F(CommandPrinterTest, EachJobGoesWholeToACommandStartedForIt) {
   WriteFile("spooled.txt", "earlier\r\n");
   CommandPrinter printer("tee  -a\tspooled.txt", kTimeout);
-  printer.SetWidth(132);
-  printer.PrintLine("ONE");
-  EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\n");  // kept until its form feed
-  printer.FormFeed();
+  printer.Print(Job({"ONE"}), kJobStart);
   EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\nONE\r\n\f\r\n");
-  printer.PrintLine("TWO");
-  printer.FormFeed();
+  printer.Print(Job({"TWO"}), kJobStart);
   EXPECT_EQ(ReadFile("spooled.txt"), "earlier\r\nONE\r\n\f\r\nTWO\r\n\f\r\n");
   EXPECT_TRUE(printer.FinishRun().notices.empty());
 }
 
-TEST_F(CommandPrinterTest, AnEmptyCommandIsADeviceFaultAtTheFormFeed) {
+// The job goes to the command at its form feed, and Return gives it whole to
+// a new command.
+TEST_F(CommandPrinterTest, AnEmptyCommandIsADeviceFaultAtTheFormFeedThatOwesTheWholeJob) {
   for (const char* command : {"", "  \t"}) {
     CommandPrinter printer(command, kTimeout);
-    EXPECT_EQ(FailureOf([&] { printer.PrintLine("LINE"); }), 0);
-    EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), error_number::kDeviceFault);
+    const PrintJob job = Job({"LINE"});
+    const std::optional<PrinterFailure> failure = FailureIn(printer, job);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number, error_number::kDeviceFault);
+    EXPECT_EQ(failure->at, job.FormFeed());
+    EXPECT_EQ(failure->resumeFrom, kJobStart);
+    EXPECT_EQ(printer.Owed()->Now().bytes, "LINE\r\n\f\r\n");
   }
+}
+
+// A failure says, apart, what failed where: the command's status, where the
+// printer prints, and the last of what the command wrote on its standard error.
+TEST_F(CommandPrinterTest, AFailedJobSaysWhyWhereAndWhatTheCommandWroteOnItsStandardError) {
+  WriteScript("complains", "cat >/dev/null\necho out of toner >&2\nexit 2");
+  CommandPrinter printer("./complains", kTimeout);
+  const std::optional<PrinterFailure> failure = FailureIn(printer, Job({"LINE"}));
+  ASSERT_TRUE(failure);
+  EXPECT_STREQ(failure->what(), "printer command ./complains ended with status 2 (25)");
+  EXPECT_EQ(failure->destination, "through ./complains");
+  EXPECT_EQ(failure->standardError, "out of toner\n");
 }
 
 // A stand-in printer command: it behaves as the failing command until the
@@ -163,62 +182,11 @@ TEST_F(CommandPrinterTest, ASpoolerHasEachReportAsSoonAsThePrintMenuIsBack) {
   EXPECT_EQ(SortedLines(spooledAtThePrintMenu[2]), SortedLines(subdivision));
 }
 
-// A program that prints two lines and hands over before any form feed.
-class CutOffReport : public ProgramBase {
- public:
-  explicit CutOffReport(Machine& host) : ProgramBase(host, "KESPDMO1", HandlerVariant::Full) {}
-  void Run() override {
-    StartProgram();
-    errors.Run(kMainSection, [this] {
-      machine.printer.PrintLine("CUT");
-      machine.printer.PrintLine("OFF");
-      HandOver("NEXT");
-    });
-  }
-};
-
-// Ends the run, noting what had been printed when it started.
-class NextProgram : public Program {
- public:
-  NextProgram(std::string& printedAtStart) : printedAtStart_(printedAtStart) {}
-  void Run() override {
-    printedAtStart_ = ReadFile("printed.txt");
-    throw EndOfRun{};
-  }
-
- private:
-  std::string& printedAtStart_;
-};
-
-// The lines go as a job of their own at the hand-over, through the handing
-// program's error handler: a command that fails once is given them again on Return.
-TEST_F(CommandPrinterTest, LinesWithoutAFormFeedGoAsAJobWhenTheProgramHandsOver) {
-  test::WriteShippedControlFile();
+// At the end of the run there is nobody left to ask: a job that failed goes
+// once more, and where that fails too its lines are kept in UNPRINTED.TXT
+// beside what an earlier run kept there, and the report marks the run failed.
+TEST_F(CommandPrinterTest, AJobLeftAtTheEndOfTheRunGoesOnceMoreOrIsKeptInUnprintedTxt) {
   WriteScript("stand-in", StandIn(": > mended\nexit 1"));  // fails once, then works
-  CommandPrinter printer("./stand-in", kTimeout);
-  test::WatchedBackend backend;
-  std::vector<std::string> messages;
-  backend.onWait = [&](const Console& console) {
-    if (const std::string message = HandlerMessage(console); !message.empty()) messages.push_back(message);
-  };
-  backend.Script({keys::Enter});
-  Console console(backend);
-  std::string printedAtStart;
-  const ProgramRegistry programs = {
-      {"KESPDMO1", [](Machine& machine) { return std::make_unique<CutOffReport>(machine); }},
-      {"NEXT", [&](Machine&) { return std::make_unique<NextProgram>(printedAtStart); }},
-  };
-  PosixFiles files;
-  Machine machine{console, printer, files, programs, {}};
-  EXPECT_FALSE(RunPackage(machine, "KESPDMO1").failed);
-  EXPECT_EQ(messages, std::vector<std::string>{kFaultMessage});
-  EXPECT_EQ(printedAtStart, "CUT\r\nOFF\r\n");
-}
-
-// At the end of the run there is nobody left to ask: the lines still held go
-// once more, and where that fails they are kept in UNPRINTED.TXT beside what
-// an earlier run kept there, and the report marks the run failed.
-TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprintedTxt) {
   struct EndCase {
     std::string what;
     std::string command;
@@ -228,29 +196,27 @@ TEST_F(CommandPrinterTest, LinesLeftAtTheEndOfTheRunGoAsAJobOrAreKeptInUnprinted
     std::string unprinted;
     std::string unkept;  // the lines for standard error
   } cases[] = {
-      {"a working command", "tee -a printed.txt", [] {}, false, "", "", ""},
+      {"a command that works the second time", "./stand-in", [] {}, false, "", "", ""},
       {"a failing command", "false", [] { WriteFile("UNPRINTED.TXT", "EARLIER\r\n"); }, true,
-       "the printer did not take the last 2 lines (printer command false ended with status 1 (25)); they are kept in "
+       "the printer did not take the last 3 lines (printer command false ended with status 1 (25)); they are kept in "
        "UNPRINTED.TXT",
-       "EARLIER\r\nCUT\r\nOFF\r\n", ""},
+       "EARLIER\r\nCUT\r\nOFF\r\n\f\r\n", ""},
       {"UNPRINTED.TXT a dangling link", "false", [] { std::filesystem::create_symlink("elsewhere.txt", "UNPRINTED.TXT"); },
-       true, "could not be kept in UNPRINTED.TXT (not a regular file), so here they are:", "", "CUT\r\nOFF\r\n"},
+       true, "could not be kept in UNPRINTED.TXT (not a regular file), so here they are:", "", "CUT\r\nOFF\r\n\f\r\n"},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
     c.before();
     CommandPrinter printer(c.command, kTimeout);
-    printer.PrintLine("CUT");
-    printer.PrintLine("OFF");
+    EXPECT_EQ(FailureOf([&] { printer.Print(Job({"CUT", "OFF"}), kJobStart); }), error_number::kDeviceFault);
     const PrinterEndReport report = printer.FinishRun();
     EXPECT_EQ(report.failed, c.failed);
+    // Why the command failed, once however often, then what became of the lines.
+    ASSERT_EQ(report.notices.size(), c.notice.empty() ? 1u : 2u);
+    EXPECT_EQ(report.notices[0], "printer command " + c.command + ": ended with status 1");
     if (c.notice.empty()) {
-      EXPECT_TRUE(report.notices.empty());
-      EXPECT_EQ(ReadFile("printed.txt"), "CUT\r\nOFF\r\n");
+      EXPECT_EQ(ReadFile("printed.txt"), "CUT\r\nOFF\r\n\f\r\n");
     } else {
-      // Why the command failed, then what became of the lines.
-      ASSERT_EQ(report.notices.size(), 2u);
-      EXPECT_EQ(report.notices[0], "printer command false: ended with status 1");
       EXPECT_NE(report.notices[1].find(c.notice), std::string::npos) << report.notices[1];
     }
     EXPECT_EQ(report.unkeptLines, c.unkept);
@@ -278,8 +244,7 @@ TEST_F(CommandPrinterTest, WhatACommandStartedIsEndedWithIt) {
     SCOPED_TRACE(behaviour);
     WriteScript("forking", behaviour);
     CommandPrinter printer("./forking", kTimeout);
-    printer.PrintLine("LINE");
-    FailureOf([&] { printer.FormFeed(); });
+    FailureOf([&] { printer.Print(Job({"LINE"}), kJobStart); });
     const pid_t sleeper = std::stoi(ReadFile("sleep.pid"));
     EXPECT_TRUE(test::WaitFor([&] { return Gone(sleeper); }, 5s));
     printer.FinishRun();
@@ -288,21 +253,20 @@ TEST_F(CommandPrinterTest, WhatACommandStartedIsEndedWithIt) {
 }
 
 // The time-out counts from the command's last progress: a reader that takes
-// a little of the job at a time, more slowly than the whole time-out, gets
-// it all, printed once.
+// a little of the job each second, more slowly than the whole time-out, gets
+// it all, printed once. Each pause is far shorter than the time-out, however
+// busy the machine.
 TEST_F(CommandPrinterTest, ASlowReaderThatKeepsReadingIsNeverEnded) {
   WriteScript("slow", ": >> printed.txt\n"
                       "while :; do before=$(wc -c < printed.txt); head -c 512 >> printed.txt\n"
-                      "  [ \"$(wc -c < printed.txt)\" -eq \"$before\" ] && break; sleep 0.1; done");
-  CommandPrinter printer("./slow", 200ms);
-  std::string job;
-  for (int line = 1; line <= 40; ++line) {
-    const std::string text = "LINE " + std::to_string(line) + std::string(60, '.');
-    printer.PrintLine(text);
-    job += text + "\r\n";
-  }
-  EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), 0);
-  EXPECT_EQ(ReadFile("printed.txt"), job + "\f\r\n");
+                      "  [ \"$(wc -c < printed.txt)\" -eq \"$before\" ] && break; sleep 1; done");
+  CommandPrinter printer("./slow", kPrinterTimeout);
+  PrintJob job = Job({});
+  for (int line = 1; line <= 40; ++line) job.lines.push_back("LINE " + std::to_string(line) + std::string(60, '.'));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FailureOf([&] { printer.Print(job, kJobStart); }), 0);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, kPrinterTimeout);  // slower than the time-out in all
+  EXPECT_EQ(ReadFile("printed.txt"), job.BytesFrom(kJobStart));
 }
 
 volatile sig_atomic_t endSignalHandled = 0;
@@ -319,7 +283,6 @@ TEST_F(CommandPrinterTest, ASignalThatEndsTheRunEndsTheCommandBeforeItTakesEffec
   };
   ::sigaction(SIGTERM, &handler, &previous);
   CommandPrinter printer("sleep 30", 10s);
-  printer.PrintLine("LINE");
   const pthread_t printing = ::pthread_self();
   // Sent once the command runs, while the form feed gives it the job.
   std::thread sender([printing] {
@@ -327,7 +290,7 @@ TEST_F(CommandPrinterTest, ASignalThatEndsTheRunEndsTheCommandBeforeItTakesEffec
     ::pthread_kill(printing, SIGTERM);
   });
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(FailureOf([&] { printer.FormFeed(); }), error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([&] { printer.Print(Job({"LINE"}), kJobStart); }), error_number::kDeviceFault);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
   sender.join();
   ::sigaction(SIGTERM, &previous, nullptr);

@@ -92,19 +92,25 @@ TEST_P(OwedLinesTest, TheDestinationAndUnprintedTxtHoldEveryLineAndUnprintedTxtT
   });
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);  // for UNPRINTED.TXT to take the lines
   ::signal(SIGXFSZ, previousHandler);
+  if (c.name == "FileThatFillsUp") {
+    // The last try at the end of the run finds a folder where the file was.
+    delivered = ReadFile("report.txt");
+    std::filesystem::remove("report.txt");
+    std::filesystem::create_directory("report.txt");
+  }
   const PrinterEndReport end = printer->FinishRun();
   if (reader.joinable()) reader.join();
 
   EXPECT_FALSE(ended);  // the fault's message was waiting when the keys ran out
   EXPECT_EQ(messages, std::vector<std::string>{c.message});
-  if (c.name == "FileThatFillsUp") delivered = ReadFile("report.txt");
   const std::string unprinted = FileOrNothing("UNPRINTED.TXT");
   // What is owed: the whole report, or the lines from the one the file stopped in.
   const std::size_t owedFrom = c.ownedFromALine ? report.rfind('\n', delivered.size() - 1) + 1 : 0;
   EXPECT_EQ(unprinted, report.substr(owedFrom));
   EXPECT_TRUE(report.starts_with(delivered));
   std::set<std::string> held;
-  for (const std::string& line : LinesOf(delivered + unprinted)) held.insert(line);
+  for (const std::string& file : {delivered, unprinted})
+    for (const std::string& line : LinesOf(file)) held.insert(line);
   for (const std::string& line : LinesOf(report)) EXPECT_TRUE(held.contains(line)) << line;
   EXPECT_TRUE(end.failed);
   const std::string count = "the printer did not take the last " + std::to_string(LinesOf(unprinted).size()) + " lines";

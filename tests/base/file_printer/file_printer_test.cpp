@@ -12,9 +12,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <future>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/run_time_error.h"
 #include "package/terminal/configured_printer.h"
@@ -24,11 +25,15 @@
 namespace kesp {
 namespace {
 using namespace std::chrono_literals;
+using test::FailureIn;
 using test::FailureOf;
 using test::ReadFile;
 using test::WriteFile;
 
 constexpr auto kShortTimeout = 200ms;
+
+// A job of `lines` at the width of the reports.
+PrintJob Job(std::vector<std::string> lines) { return {132, std::move(lines)}; }
 
 class FilePrinterTest : public ::testing::Test {
  protected:
@@ -47,15 +52,12 @@ class FilePrinterTest : public ::testing::Test {
   test::TempDir dir;
 };
 
-TEST_F(FilePrinterTest, WithoutASettingLinesAreAppendedToPrintoutTxtOpenedOnTheFirstLine) {
+TEST_F(FilePrinterTest, WithoutASettingJobsAreAppendedToPrintoutTxtOpenedByTheFirstOne) {
   for (const char* setting : {static_cast<const char*>(nullptr), ""}) {
     SCOPED_TRACE(setting == nullptr ? "unset" : "empty");
     std::unique_ptr<Printer> printer = Configured(setting);
-    printer->SetWidth(132);
     EXPECT_FALSE(std::filesystem::exists("PRINTOUT.TXT"));
-    printer->PrintLine("HEADING");
-    printer->PrintLine("");
-    printer->FormFeed();
+    printer->Print(Job({"HEADING", ""}), kJobStart);
     EXPECT_EQ(ReadFile("PRINTOUT.TXT"), "HEADING\r\n\r\n\f\r\n");
     EXPECT_TRUE(printer->FinishRun().notices.empty());
     std::filesystem::remove("PRINTOUT.TXT");
@@ -66,46 +68,54 @@ TEST_F(FilePrinterTest, APathIsAppendedToAndLongLinesGoOutWhole) {
   WriteFile("report.txt", "earlier\r\n");
   const std::string wide(132, 'X');
   for (const std::string& line : {wide, std::string("SECOND RUN")}) {
-    std::unique_ptr<Printer> printer = Configured("report.txt");
-    printer->SetWidth(80);
-    printer->PrintLine(line);
+    Configured("report.txt")->Print({80, {line}}, kJobStart);
   }
-  EXPECT_EQ(ReadFile("report.txt"), "earlier\r\n" + wide + "\r\nSECOND RUN\r\n");
+  EXPECT_EQ(ReadFile("report.txt"), "earlier\r\n" + wide + "\r\n\f\r\nSECOND RUN\r\n\f\r\n");
 }
 
 // Every failure of a printer is one of the printer's own (24, 25, 27), never
 // the device I/O error whose message names the control file.
 TEST_F(FilePrinterTest, ADirectoryIsADeviceFaultAndACharacterDeviceTakesOutput) {
   std::filesystem::create_directory("folder");
-  EXPECT_EQ(FailureOf([] { PrinterFor("folder", kShortTimeout)->PrintLine("LINE"); }), error_number::kDeviceFault);
-  EXPECT_EQ(FailureOf([] { PrinterFor("/dev/null", kShortTimeout)->PrintLine("LINE"); }), 0);
+  EXPECT_EQ(FailureOf([] { PrinterFor("folder", kShortTimeout)->Print(Job({"LINE"}), kJobStart); }),
+            error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([] { PrinterFor("/dev/null", kShortTimeout)->Print(Job({"LINE"}), kJobStart); }), 0);
 }
 
-TEST_F(FilePrinterTest, AFileThatCannotBeOpenedIsADeviceFaultAndTheRetryPrintsTheLineOnce) {
+TEST_F(FilePrinterTest, AFileThatCannotBeOpenedIsADeviceFaultAtTheFirstLineAndTheRetryPrintsItOnce) {
   std::unique_ptr<Printer> printer = PrinterFor("spool/report.txt", kShortTimeout);
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+  const PrintJob job = Job({"LINE"});
+  const std::optional<PrinterFailure> failure = FailureIn(*printer, job);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, error_number::kDeviceFault);
+  EXPECT_EQ(failure->at, JobPosition{1});
+  EXPECT_EQ(failure->resumeFrom, JobPosition{1});
+  EXPECT_EQ(failure->destination, "to " + PrinterPlace("spool/report.txt"));
   std::filesystem::create_directory("spool");
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), 0);
-  EXPECT_EQ(ReadFile("spool/report.txt"), "LINE\r\n");
+  EXPECT_FALSE(FailureIn(*printer, job, failure->resumeFrom));
+  EXPECT_EQ(ReadFile("spool/report.txt"), "LINE\r\n\f\r\n");
 }
 
 // A file size limit cuts a line short and then refuses the rest, as a full
 // disk does; the retry sends only what is missing.
 TEST_F(FilePrinterTest, ALineCutShortByAFailureIsFinishedByItsRetry) {
   FilePrinter printer("report.txt", PrinterPath::Named, kShortTimeout);
-  printer.PrintLine("FIRST");
+  const PrintJob job = Job({"FIRST", "SECOND"});
   const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit previousLimit{};
   ::getrlimit(RLIMIT_FSIZE, &previousLimit);
   const rlimit smallLimit{10, previousLimit.rlim_max};
   ::setrlimit(RLIMIT_FSIZE, &smallLimit);
-  const int failure = FailureOf([&] { printer.PrintLine("SECOND"); });
+  const std::optional<PrinterFailure> failure = FailureIn(printer, job);
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);
   ::signal(SIGXFSZ, previousHandler);
-  EXPECT_EQ(failure, error_number::kDeviceFault);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, error_number::kDeviceFault);
+  EXPECT_EQ(failure->at, JobPosition{2});
+  EXPECT_EQ(failure->resumeFrom, JobPosition{2});
   EXPECT_EQ(ReadFile("report.txt"), "FIRST\r\nSEC");
-  EXPECT_EQ(FailureOf([&] { printer.PrintLine("SECOND"); }), 0);
-  EXPECT_EQ(ReadFile("report.txt"), "FIRST\r\nSECOND\r\n");
+  EXPECT_FALSE(FailureIn(printer, job, failure->resumeFrom));
+  EXPECT_EQ(ReadFile("report.txt"), "FIRST\r\nSECOND\r\n\f\r\n");
 }
 
 // No reader within the time-out is a device timeout, and the retry finds the
@@ -113,14 +123,15 @@ TEST_F(FilePrinterTest, ALineCutShortByAFailureIsFinishedByItsRetry) {
 TEST_F(FilePrinterTest, AFifoIsAPrinterThatTimesOutWithoutAReader) {
   ASSERT_EQ(::mkfifo("printer", 0644), 0);
   std::unique_ptr<Printer> printer = PrinterFor("printer", kShortTimeout);
+  const PrintJob job = Job({"FIRST", "SECOND"});
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("FIRST"); }), error_number::kDeviceTimeout);
+  const std::optional<PrinterFailure> failure = FailureIn(*printer, job);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);  // the time-out, not a hang
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, error_number::kDeviceTimeout);
 
   std::future<std::string> reader = std::async(std::launch::async, [] { return ReadFile("printer"); });
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("FIRST"); }), 0);
-  printer->PrintLine("SECOND");
-  printer->FormFeed();
+  EXPECT_FALSE(FailureIn(*printer, job, failure->resumeFrom));
   EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
   EXPECT_EQ(reader.get(), "FIRST\r\nSECOND\r\n\f\r\n");
 }
@@ -130,13 +141,9 @@ TEST_F(FilePrinterTest, AFifoIsAPrinterThatTimesOutWithoutAReader) {
 // gets it whole and once.
 TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
   ASSERT_EQ(::mkfifo("printer", 0644), 0);
-  std::vector<std::string> lines;
-  std::string job;
-  for (int line = 1; line <= 50; ++line) {
-    lines.push_back("LINE " + std::to_string(line) + std::string(100, '.'));
-    job += lines.back() + "\r\n";
-  }
-  job += "\f\r\n";
+  PrintJob job = Job({});
+  for (int line = 1; line <= 50; ++line) job.lines.push_back("LINE " + std::to_string(line) + std::string(100, '.'));
+  const std::string bytes = job.BytesFrom(kJobStart);
   // It reads no more than it takes, as `head -c 3000` does.
   std::future<std::string> leaving = std::async(std::launch::async, [] {
     const int fd = ::open("printer", O_RDONLY);
@@ -148,19 +155,15 @@ TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
     return taken.substr(0, done);
   });
   std::unique_ptr<Printer> printer = PrinterFor("printer", kShortTimeout);
-  printer->StartReport(lines);
-  std::future<std::string> next;
-  const auto withRetry = [&](const std::function<void()>& operation) {
-    if (FailureOf(operation) == 0) return;
-    if (!next.valid()) next = std::async(std::launch::async, [] { return ReadFile("printer"); });
-    EXPECT_EQ(FailureOf(operation), 0);
-  };
-  for (const std::string& line : lines) withRetry([&] { printer->PrintLine(line); });
-  withRetry([&] { printer->FormFeed(); });
+  const std::optional<PrinterFailure> failure = FailureIn(*printer, job);
+  ASSERT_TRUE(failure) << "the reader's leaving was not noticed";
+  EXPECT_EQ(failure->number, error_number::kDeviceFault);
+  EXPECT_EQ(failure->resumeFrom, kJobStart);
+  std::future<std::string> next = std::async(std::launch::async, [] { return ReadFile("printer"); });
+  EXPECT_FALSE(FailureIn(*printer, job, failure->resumeFrom));
   EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
-  EXPECT_EQ(leaving.get(), job.substr(0, 3000));
-  ASSERT_TRUE(next.valid()) << "the reader's leaving was not noticed";
-  EXPECT_EQ(next.get(), job);
+  EXPECT_EQ(leaving.get(), bytes.substr(0, 3000));
+  EXPECT_EQ(next.get(), bytes);
   EXPECT_EQ(printer->Printed().reports, 1u);  // given twice, printed once
 }
 
@@ -178,21 +181,23 @@ TEST_F(FilePrinterTest, LinksAreRefusedForPrintoutTxtAndFollowedForANamedPath) {
     SCOPED_TRACE(link.what);
     std::filesystem::create_symlink(link.target, "PRINTOUT.TXT");
     std::unique_ptr<Printer> printer = PrinterFor("", kShortTimeout);
-    EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+    const std::optional<PrinterFailure> failure = FailureIn(*printer, Job({"LINE"}));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number, error_number::kDeviceFault);
     EXPECT_EQ(ReadFile("elsewhere/existing.txt"), "kept\r\n");
     EXPECT_FALSE(std::filesystem::exists("elsewhere/missing.txt"));
     std::filesystem::remove("PRINTOUT.TXT");
-    EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), 0);
-    EXPECT_EQ(ReadFile("PRINTOUT.TXT"), "LINE\r\n");
+    EXPECT_FALSE(FailureIn(*printer, Job({"LINE"}), failure->resumeFrom));
+    EXPECT_EQ(ReadFile("PRINTOUT.TXT"), "LINE\r\n\f\r\n");
     std::filesystem::remove("PRINTOUT.TXT");
   }
   for (const LinkCase& link : cases) {
     std::filesystem::create_symlink(link.target, "named.txt");
-    PrinterFor("named.txt", kShortTimeout)->PrintLine("NAMED");
+    PrinterFor("named.txt", kShortTimeout)->Print(Job({"NAMED"}), kJobStart);
     std::filesystem::remove("named.txt");
   }
-  EXPECT_EQ(ReadFile("elsewhere/existing.txt"), "kept\r\nNAMED\r\n");
-  EXPECT_EQ(ReadFile("elsewhere/missing.txt"), "NAMED\r\n");
+  EXPECT_EQ(ReadFile("elsewhere/existing.txt"), "kept\r\nNAMED\r\n\f\r\n");
+  EXPECT_EQ(ReadFile("elsewhere/missing.txt"), "NAMED\r\n\f\r\n");
 }
 
 // A looping tour's printer, KESP_PRINTER unset: TOUR.TXT, emptied when each
@@ -202,49 +207,50 @@ TEST_F(FilePrinterTest, ALoopingToursRunRewritesTourTxtButNeverThroughALink) {
   ::unsetenv("KESP_PRINTER");
   WriteFile("TOUR.TXT", "an earlier run's\r\n");
   std::unique_ptr<Printer> printer = ConfiguredPrinter(true);
-  EXPECT_EQ(ReadFile("TOUR.TXT"), "an earlier run's\r\n");  // nothing opened before the first line
-  printer->PrintLine("FIRST");
-  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\n");
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "an earlier run's\r\n");  // nothing opened before the first job
+  printer->Print(Job({"FIRST"}), kJobStart);
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\n\f\r\n");
   const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit previousLimit{};
   ::getrlimit(RLIMIT_FSIZE, &previousLimit);
-  const rlimit smallLimit{10, previousLimit.rlim_max};
+  const rlimit smallLimit{13, previousLimit.rlim_max};
   ::setrlimit(RLIMIT_FSIZE, &smallLimit);
-  const int failure = FailureOf([&] { printer->PrintLine("SECOND"); });
+  const std::optional<PrinterFailure> failure = FailureIn(*printer, Job({"SECOND"}));
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);
   ::signal(SIGXFSZ, previousHandler);
-  EXPECT_EQ(failure, error_number::kDeviceFault);
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("SECOND"); }), 0);
-  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\nSECOND\r\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, error_number::kDeviceFault);
+  EXPECT_FALSE(FailureIn(*printer, Job({"SECOND"}), failure->resumeFrom));
+  EXPECT_EQ(ReadFile("TOUR.TXT"), "FIRST\r\n\f\r\nSECOND\r\n\f\r\n");
 
   std::filesystem::remove("TOUR.TXT");
   WriteFile("elsewhere.txt", "kept\r\n");
   std::filesystem::create_symlink("elsewhere.txt", "TOUR.TXT");
-  EXPECT_EQ(FailureOf([] { ConfiguredPrinter(true)->PrintLine("LINE"); }), error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([] { ConfiguredPrinter(true)->Print(Job({"LINE"}), kJobStart); }), error_number::kDeviceFault);
   EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\n");
 
   ::setenv("KESP_PRINTER", "elsewhere.txt", 1);
-  ConfiguredPrinter(true)->PrintLine("NAMED");
-  EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\nNAMED\r\n");
+  ConfiguredPrinter(true)->Print(Job({"NAMED"}), kJobStart);
+  EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\nNAMED\r\n\f\r\n");
 }
 
-// The rest of a line that failed, when the run ends before its retry: one
-// more try, and the line kept in UNPRINTED.TXT when that fails too.
-TEST_F(FilePrinterTest, ALineStillOwedAtTheEndOfTheRunIsKeptWhenItCannotBePrinted) {
+// The rest of a job that failed, when the run ends before its retry: one
+// more try, and the lines kept in UNPRINTED.TXT when that fails too.
+TEST_F(FilePrinterTest, AJobStillOwedAtTheEndOfTheRunIsKeptWhenItCannotBePrinted) {
   std::unique_ptr<Printer> printer = PrinterFor("spool/report.txt", kShortTimeout);
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("LINE"); }), error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([&] { printer->Print(Job({"LINE"}), kJobStart); }), error_number::kDeviceFault);
   const PrinterEndReport report = printer->FinishRun();
   EXPECT_TRUE(report.failed);
   ASSERT_EQ(report.notices.size(), 1u);
-  EXPECT_NE(report.notices[0].find("1 line"), std::string::npos) << report.notices[0];
+  EXPECT_NE(report.notices[0].find("2 lines"), std::string::npos) << report.notices[0];
   EXPECT_NE(report.notices[0].find("kept in UNPRINTED.TXT"), std::string::npos) << report.notices[0];
-  EXPECT_EQ(ReadFile("UNPRINTED.TXT"), "LINE\r\n");
+  EXPECT_EQ(ReadFile("UNPRINTED.TXT"), "LINE\r\n\f\r\n");
 
   printer = PrinterFor("spool/report.txt", kShortTimeout);
-  EXPECT_EQ(FailureOf([&] { printer->PrintLine("AGAIN"); }), error_number::kDeviceFault);
+  EXPECT_EQ(FailureOf([&] { printer->Print(Job({"AGAIN"}), kJobStart); }), error_number::kDeviceFault);
   std::filesystem::create_directory("spool");
   EXPECT_FALSE(printer->FinishRun().failed);
-  EXPECT_EQ(ReadFile("spool/report.txt"), "AGAIN\r\n");
+  EXPECT_EQ(ReadFile("spool/report.txt"), "AGAIN\r\n\f\r\n");
 }
 
 }  // namespace

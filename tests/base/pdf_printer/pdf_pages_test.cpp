@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "base/pdf_printer/paper.h"
 #include "base/pdf_printer/pdf_printer.h"
 #include "base/run_time_error.h"
 #include "tests/base/pdf_printer/poppler.h"
 #include "tests/base/pdf_printer/printout_runs.h"
+#include "tests/support/printer_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace kesp::test {
@@ -36,9 +38,8 @@ Lines Numbered(const std::string& tag, int count) {
   return lines;
 }
 
-void Print(Printer& printer, const Lines& lines) {
-  for (const std::string& line : lines) printer.PrintLine(line);
-}
+// The lines as a job of their own.
+void Print(Printer& printer, const Lines& lines) { printer.Print({132, lines}, kJobStart); }
 
 // A page's text as printed, without the paper's margin.
 Lines PageText(const std::string& pdf, int page) {
@@ -51,22 +52,21 @@ class PdfPagesTest : public ::testing::Test {
   const std::string pdf = (fs::current_path() / "printout.pdf").string();
 };
 
-// Lines "line 1" on, a form feed after each group of them, and the lines
-// still unfinished when the printer goes: the pages that makes, as their
-// numbers of lines.
+// Jobs of lines "line 1" on, each ended by its form feed: the pages that
+// makes, as their numbers of lines.
 struct BreakCase {
   const char* name;
-  std::vector<int> formFedLines;
-  int unfinishedLines;
+  std::vector<int> jobLines;
   std::vector<int> pageLines;
 };
 
 const BreakCase kBreakCases[] = {
-    {"a form feed", {3}, 0, {3}},
-    {"past 66 lines", {70}, 0, {66, 4}},
-    {"66 lines and a form feed", {66}, 0, {66}},
-    {"two form feeds", {0, 0}, 0, {0, 0}},
-    {"no form feed at the end", {2}, 5, {2, 5}},
+    {"a form feed", {3}, {3}},
+    {"past 66 lines", {70}, {66, 4}},
+    {"66 lines and a form feed", {66}, {66}},
+    {"two form feeds", {0, 0}, {0, 0}},
+    {"two jobs", {2, 5}, {2, 5}},
+    {"132 lines", {132}, {66, 66}},
 };
 
 TEST_F(PdfPagesTest, AFormFeedEndsAPageAndSoDoesTheSixtySixthLine) {
@@ -75,12 +75,11 @@ TEST_F(PdfPagesTest, AFormFeedEndsAPageAndSoDoesTheSixtySixthLine) {
     {
       const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
       int next = 1;
-      for (const int lines : test.formFedLines) {
-        for (const int end = next + lines; next < end; ++next) printer->PrintLine("line " + std::to_string(next));
-        printer->FormFeed();
+      for (const int lines : test.jobLines) {
+        Lines job;
+        for (const int end = next + lines; next < end; ++next) job.push_back("line " + std::to_string(next));
+        Print(*printer, job);
       }
-      for (const int end = next + test.unfinishedLines; next < end; ++next)
-        printer->PrintLine("line " + std::to_string(next));
     }
     ASSERT_EQ(PdfPageCount(pdf), static_cast<int>(test.pageLines.size()));
     int first = 1;
@@ -96,13 +95,10 @@ TEST_F(PdfPagesTest, AFormFeedEndsAPageAndSoDoesTheSixtySixthLine) {
 TEST_F(PdfPagesTest, TheFileHoldsEveryPageAsSoonAsItEndsAndTheRunsFirstPageStartsIt) {
   WriteFile("printout.pdf", "an earlier run's document");
   const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
-  printer->SetWidth(132);
+  EXPECT_EQ(ReadFile("printout.pdf"), "an earlier run's document");  // nothing is written before the first page
   Print(*printer, Numbered("first", 3));
-  EXPECT_EQ(ReadFile("printout.pdf"), "an earlier run's document");  // nothing is written within a page
-  printer->FormFeed();
   EXPECT_EQ(PdfPageCount(pdf), 1);
   Print(*printer, Numbered("second", 2));
-  printer->FormFeed();
   EXPECT_EQ(PdfPageCount(pdf), 2);
   EXPECT_EQ(PageText(pdf, 1), Numbered("first", 3));
   EXPECT_EQ(PageText(pdf, 2), Numbered("second", 2));
@@ -118,10 +114,7 @@ TEST_F(PdfPagesTest, AKillAfterTheSecondPageLeavesAValidTwoPageDocument) {
   if (child == 0) {
     const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
     Print(*printer, Numbered("first", 2));
-    printer->FormFeed();
     Print(*printer, Numbered("second", 2));
-    printer->FormFeed();
-    Print(*printer, Numbered("third", 2));  // the page being printed when the kill comes
     const char done = 'x';
     if (::write(ready[1], &done, 1) != 1) ::_exit(1);
     ::pause();
@@ -148,9 +141,7 @@ TEST_F(PdfPagesTest, ALinkIsFollowedAndItsTargetReplaced) {
   fs::permissions("papers/kept.pdf", fs::perms(0640));
   for (const char* link : {"kept.pdf", "chained.pdf"}) {
     SCOPED_TRACE(link);
-    const std::unique_ptr<Printer> printer = GreenbarPrinter(link);
-    Print(*printer, Numbered("line", 2));
-    printer->FormFeed();
+    Print(*GreenbarPrinter(link), Numbered("line", 2));
   }
   EXPECT_TRUE(fs::is_symlink("kept.pdf"));
   EXPECT_TRUE(fs::is_symlink("new.pdf"));
@@ -159,38 +150,37 @@ TEST_F(PdfPagesTest, ALinkIsFollowedAndItsTargetReplaced) {
   EXPECT_EQ(fs::status("papers/kept.pdf").permissions(), fs::perms(0640));  // a replaced file keeps its own
 }
 
-// A page whose file cannot be written is a device fault; once the fault is
-// cleared, the failed operation's retry writes it, and printing goes on with
-// nothing lost and no page twice. The page ends at a form feed or at its
-// 66th line.
+// A page whose file cannot be written is a device fault at the operation
+// that ends the page (its form feed or its 66th line), and the job is owed
+// from the page's first line; once the fault is cleared, the retry writes
+// the page, and printing goes on with nothing lost and no page twice.
 TEST_F(PdfPagesTest, AFolderThatIsNotThereIsADeviceFaultAndTheRetryPrintsThePageOnce) {
   struct FaultCase {
     const char* name;
-    int linesBeforeTheFault;  // the page ends on the operation after them
-    bool endsWithFormFeed;
+    int lines;
+    JobPosition pageEnd;
   };
-  for (const FaultCase& test : {FaultCase{"form feed", 10, true}, FaultCase{"66th line", 65, false}}) {
+  for (const FaultCase& test : {FaultCase{"form feed", 10, JobPosition{11}}, FaultCase{"66th line", 66, JobPosition{66}}}) {
     SCOPED_TRACE(test.name);
     fs::remove_all("later");
     const std::string path = "later/printout.pdf";
     const std::unique_ptr<Printer> printer = GreenbarPrinter(path);
-    const Lines first = Numbered("first", test.endsWithFormFeed ? test.linesBeforeTheFault : 66);
-    Print(*printer, Lines(first.begin(), first.begin() + test.linesBeforeTheFault));
-    const std::function<void()> endOfPage = test.endsWithFormFeed ? std::function<void()>([&] { printer->FormFeed(); })
-                                                                  : [&] { printer->PrintLine(first.back()); };
+    const Lines first = Numbered("first", test.lines);
+    const PrintJob job{132, first};
+    JobPosition from = kJobStart;
     for (int attempt = 0; attempt < 2; ++attempt) {
-      try {
-        endOfPage();
-        ADD_FAILURE() << "no fault";
-      } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.number, error_number::kDeviceFault);
-      }
+      const std::optional<PrinterFailure> failure = FailureIn(*printer, job, from);
+      ASSERT_TRUE(failure) << "no fault";
+      EXPECT_EQ(failure->number, error_number::kDeviceFault);
+      EXPECT_EQ(failure->at, test.pageEnd);
+      EXPECT_EQ(failure->resumeFrom, kJobStart);
+      EXPECT_EQ(printer->Owed()->Now().lines, first.size() + 1);
+      from = failure->resumeFrom;
     }
     fs::create_directory("later");
-    endOfPage();
+    EXPECT_FALSE(FailureIn(*printer, job, from));
     EXPECT_EQ(PdfPageCount(path), 1);
     Print(*printer, Numbered("second", 2));
-    printer->FormFeed();
     EXPECT_EQ(PdfPageCount(path), 2);
     EXPECT_EQ(PageText(path, 1), first);
     EXPECT_EQ(PageText(path, 2), Numbered("second", 2));
@@ -200,13 +190,9 @@ TEST_F(PdfPagesTest, AFolderThatIsNotThereIsADeviceFaultAndTheRetryPrintsThePage
 TEST_F(PdfPagesTest, SomethingOtherThanAFileInTheWayIsADeviceFault) {
   fs::create_directory("printout.pdf");
   const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
-  printer->PrintLine("line");
-  try {
-    printer->FormFeed();
-    ADD_FAILURE() << "no fault";
-  } catch (const RunTimeError& failure) {
-    EXPECT_EQ(failure.number, error_number::kDeviceFault);
-  }
+  const std::optional<PrinterFailure> failure = FailureIn(*printer, {132, {"line"}});
+  ASSERT_TRUE(failure) << "no fault";
+  EXPECT_EQ(failure->number, error_number::kDeviceFault);
   EXPECT_TRUE(fs::is_directory("printout.pdf"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no file left beside
 }
@@ -220,14 +206,8 @@ TEST_F(PdfPagesTest, ADocumentTheUserMayNotWriteIsADeviceFaultAndStaysAsItWas) {
   fs::permissions(pdf, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(dir.path(), fs::perms::all);
   const auto printAsTheUser = [&] {
-    const std::unique_ptr<Printer> printer = GreenbarPrinter(pdf);
-    printer->PrintLine("line");
-    try {
-      printer->FormFeed();
-    } catch (const RunTimeError& failure) {
-      return failure.number;
-    }
-    return 0;
+    const std::optional<PrinterFailure> failure = FailureIn(*GreenbarPrinter(pdf), {132, {"line"}});
+    return failure ? failure->number : 0;
   };
   if (::geteuid() != 0) {
     EXPECT_EQ(printAsTheUser(), error_number::kDeviceFault);
@@ -252,21 +232,18 @@ TEST_F(PdfPagesTest, ADocumentTheUserMayNotWriteIsADeviceFaultAndStaysAsItWas) {
 class ClearedAfterAFault : public Printer {
  public:
   ClearedAfterAFault(Printer& printer, std::function<void()> clear) : printer_(printer), clear_(std::move(clear)) {}
-  void SetWidth(int columns) override { Noting([&] { printer_.SetWidth(columns); }); }
-  void PrintLine(std::string_view text) override { Noting([&] { printer_.PrintLine(text); }); }
-  void FormFeed() override { Noting([&] { printer_.FormFeed(); }); }
-  std::vector<int> faults;
-
- private:
-  void Noting(const std::function<void()>& operation) {
+  void Print(const PrintJob& job, JobPosition from) override {
     try {
-      operation();
+      printer_.Print(job, from);
     } catch (const RunTimeError& failure) {
       faults.push_back(failure.number);
       clear_();
       throw;
     }
   }
+  std::vector<int> faults;
+
+ private:
   Printer& printer_;
   std::function<void()> clear_;
 };

@@ -146,7 +146,7 @@ TEST(PdfDocumentTitle, NamesThePackageAndTheDateOfTheRun) {
   const std::time_t now = std::time(nullptr);
   char today[16];
   std::strftime(today, sizeof today, "%Y-%m-%d", std::localtime(&now));
-  pdf::ConfiguredPdfPrinter("titled.pdf")->FormFeed();
+  pdf::ConfiguredPdfPrinter("titled.pdf")->Print(PrintJob{}, kJobStart);
   EXPECT_EQ(PdfInfo("titled.pdf", "Title"), std::string("Tallyframe demonstration package: printout of ") + today);
 }
 

@@ -36,10 +36,10 @@ TEST_F(PdfSettingsTest, APathEndingInPdfInAnyCaseNamesADocument) {
 TEST_F(PdfSettingsTest, KespPrinterEndingInPdfPrintsOnThePaperKespPaperNamesInAnyCase) {
   Set("KESP_PRINTER", "printout.PDF");
   Set("KESP_PAPER", "Letter");
-  ConfiguredPrinter()->FormFeed();
+  ConfiguredPrinter()->Print(PrintJob{}, kJobStart);
   EXPECT_EQ(PdfInfo("printout.PDF", "Page size"), "792 x 612 pts (letter)");
   Set("KESP_PAPER", "a3");
-  ConfiguredPrinter()->FormFeed();
+  ConfiguredPrinter()->Print(PrintJob{}, kJobStart);
   EXPECT_EQ(PdfInfo("printout.PDF", "Page size"), "1071 x 792 pts");
 }
 

@@ -63,7 +63,10 @@ TEST(StartupProbe, ReadsTheTerminalsNameItsColoursAndWhatItHas) {
        "\x1bP>|kitty(0.26.5)\x1b\\\x1b[>1;4000;29c\x1b]4;1;rgb:cc/04/03\x07\x1b[0;0#Q\x1b[?1006;2$y\x1b[?2026;2$y"
        "\x1b[?0u\x1b[?62;c",
        "kitty(0.26.5)", 1, 1, true, true, true, true},
-      {"tmux 3.3a", "\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c", "tmux 3.3a", -1, 0, false, std::nullopt, false, false},
+      {"tmux 3.3a", "\x1bP>|tmux 3.3a\x1b\\\x1b[>84;0;0c\x1b[?1;2c", "tmux 3.3a", 84, 0, false, std::nullopt, false, false},
+      {"rxvt-unicode 9.30, each colour ended by a lone Esc",
+       "\x1b[>85;95;0c\x1b]4;0;rgb:0000/0000/0000\x1b\x1b]4;1;rgb:cd00/0000/0000\x1b\x1b[?1006;2$y\x1b[?1;2c", "", 85, 2,
+       false, true, false, false},
       {"nothing but the device attributes", "\x1b[?6c", "", -1, 0, false, std::nullopt, false, false},
   };
   for (const auto& c : cases) {

@@ -67,8 +67,10 @@ export function chromiumExecutable() {
 // are Playwright's for the context (a phone's viewport and touch screen).
 // The service worker is left out unless asked for, so that what a test sends
 // the page is what the page gets. `violations` lists every breach of the
-// content security policy its pages have reported.
-export async function openBrowser(options = {}) {
+// content security policy its pages have reported. With `keepKeysTaken` its
+// pages keep every key the program takes (window.kespPage.keysTaken), which
+// a page does not otherwise.
+export async function openBrowser({ keepKeysTaken = false, ...options } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kesp-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumExecutable(),
@@ -83,6 +85,7 @@ export async function openBrowser(options = {}) {
   });
   const violations = [];
   await context.addInitScript(REPORT_VIOLATIONS);
+  if (keepKeysTaken) await context.addInitScript(() => (window.kespKeepKeysTaken = true));
   const watch = (page) => page.on('console', (message) => {
     if (message.text().startsWith('content security policy violated')) violations.push(`${page.url()}: ${message.text()}`);
   });
@@ -123,6 +126,19 @@ export async function loadPage(page, url, query) {
   await page.goto(`${url}${query}`);
   await page.waitForFunction(() => window.kespPage && window.kespPage.state !== 'loading');
   return page;
+}
+
+// Resizes the page's window and waits until the page has fitted the picture
+// to it: the stage, laid out for the new size, has the size the page last
+// fitted the picture to.
+export async function resizeTo(page, viewport) {
+  await page.setViewportSize(viewport);
+  await page.waitForFunction(({ width, height }) => {
+    const stage = document.getElementById('stage');
+    const fitted = window.kespPage.fittedTo();
+    return innerWidth === width && innerHeight === height
+      && fitted.width === stage.clientWidth && fitted.height === stage.clientHeight;
+  }, viewport);
 }
 
 // For a test file: the site and a browser for all its tests, gone after
