@@ -22,7 +22,10 @@ std::string Indented(std::string_view text) {
 // The command as its words make it, blanks between them, as a message shows it.
 std::string Spelt(const std::vector<std::string>& words) {
   std::string command;
-  for (const std::string& word : words) command += (command.empty() ? "" : " ") + Escaped(word);
+  for (const std::string& word : words) {
+    if (!command.empty()) command += ' ';
+    command += Escaped(word);
+  }
   return command;
 }
 
