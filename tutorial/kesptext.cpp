@@ -58,7 +58,17 @@ class KespText : public ProgramBase {
     console.Locate(frame.top, frame.left);  // BAR2's origin: entry n on row top + n
     const int choice = BAR2(console, chain, kMonitorEntries, 1, kMonitorEntryWidth);
     if (choice == kEscChoice) EndToDos();
-    WriteControlRecord(machine.files, choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
+    KeepMonitorChoice(choice == 1 ? MonitorType::Colour : MonitorType::Monochrome);
+  }
+
+  // The monitor choice into the control file. A self-running tour chooses
+  // the type whose ready-made record is stored: where the file holds
+  // exactly that record, the tour leaves it unwritten, so that a kiosk
+  // plays on a read-only control file. A person's choice writes it as ever.
+  void KeepMonitorChoice(MonitorType type) {
+    const bool tourTyping = machine.listener != nullptr && machine.listener->TourIsTyping();
+    if (tourTyping && ReadyMadeMonitorType(machine.files) == type) return;
+    WriteControlRecord(machine.files, type);
   }
 
   // The navigation of the topic menu; ReturnFlag is every menu's KeepChoice.

@@ -3,6 +3,7 @@
 #include "base/command_printer/print_command.h"
 #include "base/file_printer/unprinted_file.h"
 #include "base/run_time_error.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -18,10 +19,13 @@ std::string Indented(std::string_view text) {
   return lines;
 }
 
-// The command as its words make it, blanks between them.
+// The command as its words make it, blanks between them, as a message shows it.
 std::string Spelt(const std::vector<std::string>& words) {
   std::string command;
-  for (const std::string& word : words) command += (command.empty() ? "" : " ") + word;
+  for (const std::string& word : words) {
+    if (!command.empty()) command += ' ';
+    command += Escaped(word);
+  }
   return command;
 }
 
@@ -46,7 +50,7 @@ void CommandPrinter::Deliver(const PrintJob& job, JobPosition from) {
   } catch (const RunTimeError& fault) {
     throw Failure(fault, job.FormFeed(), from);
   }
-  const std::string name = words_.empty() ? std::string("(none)") : words_[0];
+  const std::string name = words_.empty() ? std::string("(none)") : Escaped(words_[0]);
   if (outcome.errorNumber != 0 || !outcome.standardError.empty()) {
     std::string notice = "printer command " + name + ": " + (outcome.errorNumber == 0 ? "printed" : outcome.reason);
     if (!outcome.standardError.empty()) notice += "; its standard error ended:" + Indented(outcome.standardError);

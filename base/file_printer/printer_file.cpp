@@ -10,6 +10,7 @@
 
 #include "base/posix_files/regular_file.h"
 #include "base/run_time_error.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -67,9 +68,9 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
 }
 
 std::string PrinterPlace(const std::string& path) {
-  if (path.starts_with('/')) return path;
+  if (path.starts_with('/')) return Escaped(path);
   char folder[4096];
-  return ::getcwd(folder, sizeof folder) == nullptr ? path : path + " in " + folder;
+  return ::getcwd(folder, sizeof folder) == nullptr ? Escaped(path) : Escaped(path) + " in " + Escaped(folder);
 }
 
 }  // namespace kesp

@@ -26,7 +26,7 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
 
 // Where `path` is, for the line that says where the printouts went: an
 // absolute path as it stands, a relative one with the current folder
-// ("PRINTOUT.TXT in /home/user/.local/share/kesp").
+// ("PRINTOUT.TXT in /home/user/.local/share/kesp"), control characters escaped.
 std::string PrinterPlace(const std::string& path);
 
 }  // namespace kesp

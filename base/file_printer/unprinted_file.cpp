@@ -9,6 +9,7 @@
 
 #include "base/posix_files/regular_file.h"
 #include "base/run_time_error.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -40,7 +41,7 @@ PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed) {
     printer.Print(owed.Job(), owed.From());
     return {};
   } catch (const RunTimeError& failure) {
-    why = failure.what();
+    why = Escaped(failure.what());  // one line, whatever path or command it repeats
   }
   const OwedReport::Snapshot left = owed.Now();
   const std::string what = "the printer did not take the last " + Lines(left.lines) + " (" + why + ")";

@@ -12,6 +12,7 @@
 #include "base/pdf_printer/libharu.h"
 #include "base/pdf_printer/pdf_document.h"
 #include "base/run_time_error.h"
+#include "screen/escaped_text.h"
 
 namespace kesp::pdf {
 namespace {
@@ -115,7 +116,7 @@ std::string PaperSettingFault() {
   if (setting.empty() || PaperNamed(setting) != nullptr) return {};
   std::string names;
   for (const Paper& known : Papers()) names += (names.empty() ? "" : ", ") + std::string(known.name);
-  return "KESP_PAPER=" + std::string(setting) + " is not one of the papers (" + names + ")";
+  return "KESP_PAPER=" + Escaped(setting) + " is not one of the papers (" + names + ")";
 }
 
 std::unique_ptr<Printer> ConfiguredPdfPrinter(std::string path) {

@@ -12,6 +12,7 @@
 #include "base/file_printer/file_printer.h"
 #include "package/edition/edition.h"
 #include "screen/browser/browser_backend.h"
+#include "screen/escaped_text.h"
 
 // Tells the page why the run stopped, for it to show.
 EM_JS(void, kesp_page_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
@@ -74,7 +75,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kesp_run(const char* first, int monochrome, 
   if (tour != nullptr) {
     const std::string_view asked = tour;
     if (asked != "" && asked != "once") {
-      page.Say("tour=" + std::string(asked) + " in the address: the tour is ?tour, or ?tour=once to play it once");
+      page.Say("tour=" + kesp::Escaped(asked) + " in the address: the tour is ?tour, or ?tour=once to play it once");
       return kesp::kRunRefused;
     }
     use = asked == "once" ? kesp::TourUse::kOnce : kesp::TourUse::kKiosk;

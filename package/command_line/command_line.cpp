@@ -1,12 +1,15 @@
 #include "package/command_line/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "package/command_line/help_text.h"
 #include "package/command_line/standard_error.h"
 #include "package/command_line/usage.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -14,6 +17,24 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr std::string_view kProgramOption = "--program";
 constexpr std::string_view kTourOption = "--tour";
+struct Option {
+  std::string_view name;
+  bool takesValue;  // after '=' (and for --program, as the next argument)
+};
+constexpr Option kOptions[] = {{"--help", false}, {"--version", false}, {kProgramOption, true}, {kTourOption, true}};
+
+// The option an argument gives, in any of its forms; empty for anything
+// that is none of them.
+std::string_view OptionOf(std::string_view argument) {
+  for (const Option& option : kOptions) {
+    const bool withValue = option.takesValue && argument.starts_with(std::string(option.name) + '=');
+    if (argument == option.name || withValue) return option.name;
+  }
+  return {};
+}
+
+// An argument as a message repeats it, in quotes.
+std::string Quoted(std::string_view argument) { return "'" + Escaped(argument) + "'"; }
 
 int Answer(std::string_view command, const std::string& text) {
   if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
@@ -45,7 +66,7 @@ std::string ProgramNames() {
 
 CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* const> arguments) {
   CommandLine line;
-  line.command = std::string(invokedAs.substr(invokedAs.find_last_of('/') + 1));
+  line.command = Escaped(invokedAs.substr(invokedAs.find_last_of('/') + 1));
   if (line.command.empty()) line.command = usage::kCommand;
   const usage::Entry* first = &ProgramOfCommand(line.command);
   const auto refuse = [&](const std::string& why) {
@@ -55,8 +76,13 @@ CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* 
   };
   bool help = false;
   bool version = false;
+  std::vector<std::string_view> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    if (const std::string_view option = OptionOf(argument); !option.empty()) {
+      if (std::ranges::find(given, option) != given.end()) return refuse(std::string(option) + " is given twice");
+      given.push_back(option);
+    }
     if (argument == "--help") {
       help = true;
     } else if (argument == "--version") {
@@ -71,16 +97,15 @@ CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* 
         return refuse("--program needs the name of a program");
       }
       first = usage::ProgramNamed(name);
-      if (first == nullptr) return refuse("no program '" + std::string(name) + "': the programs are " + ProgramNames());
+      if (first == nullptr) return refuse("no program " + Quoted(name) + ": the programs are " + ProgramNames());
     } else if (argument == kTourOption) {
       line.tour = TourUse::kKiosk;
     } else if (argument == std::string(kTourOption) + "=once") {
       line.tour = TourUse::kOnce;
     } else if (argument.starts_with(std::string(kTourOption) + '=')) {
-      return refuse("--tour takes =once or nothing, not '" + std::string(argument.substr(kTourOption.size() + 1)) + "'");
+      return refuse("--tour takes =once or nothing, not " + Quoted(argument.substr(kTourOption.size() + 1)));
     } else {
-      const char* what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
-      return refuse(what + std::string(argument) + "'");
+      return refuse((argument.starts_with('-') ? "unknown option " : "unexpected argument ") + Quoted(argument));
     }
   }
   if (help) {

@@ -5,17 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "screen/escaped_text.h"
+
 namespace kesp {
 
-// "name: text", then a line end. Control characters other than line ends
-// show as '?', so that nothing said can send escape sequences to the
-// terminal (the text may hold a setting, an argument or a command's words).
+// "name: text", then a line end. Whatever a message repeats from outside
+// is escaped where it is put in (so that it stays on the message's line);
+// this escapes anything left, the message's own line ends aside, so that
+// nothing said can send escape sequences to the terminal.
 inline void SayOnStandardError(std::string_view name, std::string_view text) {
-  std::string line = std::string(name) + ": " + std::string(text);
-  for (char& c : line) {
-    if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f) c = '?';
-  }
-  line += '\n';
+  const std::string line = Escaped(std::string(name) + ": " + std::string(text), LineEnds::kKept) + '\n';
   std::fputs(line.c_str(), stderr);
 }
 

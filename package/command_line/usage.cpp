@@ -35,8 +35,10 @@ constexpr std::array<std::string_view, 4> kDescription = {
     "act. After 2 minutes without a key the run ends and the tour starts again, unless an error message waits "
     "for an answer. Its printouts go to TOUR.TXT, rewritten by each run, unless KESP_PRINTER names a "
     "destination. On the title screen it chooses the monitor type whose record the control file holds "
-    "(COLOR OR EGA where it holds another), so a ready-made record keeps its bytes. --tour=once plays it once "
-    "and ends with the run; its printouts go where printing goes.",
+    "(COLOR OR EGA where it holds another), so a ready-made record keeps its bytes, and leaves a file that "
+    "holds exactly that record unwritten: a read-only TOLBCNTL.FIL serves a kiosk, although a visitor's own "
+    "choice on it ends that run with System Error 70. --tour=once plays it once and ends with the run; its "
+    "printouts go where printing goes.",
 };
 
 constexpr std::array<Entry, 5> kPrograms = {{
@@ -145,8 +147,8 @@ constexpr std::array<Entry, 5> kExitStatuses = {{
           "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
     {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
           "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
-          "--tour=once, --help or --version), a printer setting that cannot work, a KESP_TOUR_PACE that is "
-          "no positive number, or a KESP_PALETTE that is neither pc nor terminal"},
+          "--tour=once, --help or --version, each at most once), a printer setting that cannot work, a "
+          "KESP_TOUR_PACE that is no positive number, or a KESP_PALETTE that is neither pc nor terminal"},
     {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
               "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
               "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},

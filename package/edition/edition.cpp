@@ -7,6 +7,7 @@
 #include "package/programs/programs.h"
 #include "package/tour/tour_run.h"
 #include "screen/console.h"
+#include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
@@ -34,7 +35,7 @@ EndOfRun Play(Edition& edition, TerminalBackend& display, const EditionRun& run,
 
 int RunEdition(Edition& edition, const EditionRun& run) {
   if (!PackagePrograms().contains(run.first)) {
-    edition.Say(run.first + " is not part of this build");
+    edition.Say(Escaped(run.first) + " is not part of this build");
     return kRunFailed;
   }
   if (const std::string fault = edition.SettingsFault(); !fault.empty()) {
@@ -43,7 +44,7 @@ int RunEdition(Edition& edition, const EditionRun& run) {
   }
   const std::optional<double> pace = TourPace(run.tour ? run.pace : "");
   if (!pace) {
-    edition.Say(edition.PaceSetting(run.pace) + " is not a positive number (2 plays the tour twice as fast)");
+    edition.Say(edition.PaceSetting(Escaped(run.pace)) + " is not a positive number (2 plays the tour twice as fast)");
     return kRunRefused;
   }
   RunPrinters printers([&] { return edition.PrinterForRun(run.tour == TourUse::kKiosk); });
@@ -59,7 +60,7 @@ int RunEdition(Edition& edition, const EditionRun& run) {
     } catch (const DisplayGone&) {
       // the display went away: end quietly
     } catch (const std::exception& error) {
-      end.failure = error.what();
+      end.failure = Escaped(error.what());  // a failure's message is one line, whatever it repeats
     } catch (...) {
       end.failure = "unexpected failure";
     }

@@ -42,7 +42,8 @@ class Edition {
   // Why the edition's own settings cannot work (the run is refused with
   // status 2 before the display opens); empty when they can.
   virtual std::string SettingsFault() const { return {}; }
-  // The tour's pace setting as a refusal names it: KESP_TOUR_PACE="0".
+  // The tour's pace setting as a refusal names it: KESP_TOUR_PACE="0"
+  // (`value` escaped already).
   virtual std::string PaceSetting(std::string_view value) const = 0;
   // The display of the run, or why there is none (refused with status 2).
   virtual OpenedDisplay OpenDisplay() = 0;

@@ -8,6 +8,7 @@
 
 #include "base/command_printer/command_printer.h"
 #include "base/command_printer/print_command.h"
+#include "screen/escaped_text.h"
 #if KESP_PDF
 #include "base/pdf_printer/pdf_printer.h"
 #endif
@@ -60,11 +61,11 @@ std::string PrinterSettingFault() {
   const std::string_view printer = Setting("KESP_PRINTER");
   if (printer.starts_with('|')) {
     const std::vector<std::string> words = CommandWords(printer.substr(1));
-    const std::string setting = "KESP_PRINTER=\"" + std::string(printer) + '"';
+    const std::string setting = "KESP_PRINTER=\"" + Escaped(printer) + '"';
     if (words.empty()) return setting + " names no command";
     if (!Executable(words[0])) {
       const bool path = words[0].find('/') != std::string::npos;
-      return setting + ": " + words[0] + (path ? " is not an executable file" : " is no executable file on PATH");
+      return setting + ": " + Escaped(words[0]) + (path ? " is not an executable file" : " is no executable file on PATH");
     }
   }
 #if KESP_PDF

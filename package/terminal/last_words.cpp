@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/file_printer/unprinted_file.h"
+#include "screen/escaped_text.h"
 #include "screen/terminal/terminal_signals.h"
 
 namespace kesp {
@@ -19,11 +20,14 @@ char commandName[64] = {};
 // A line built in place, with async-signal-safe steps only.
 class Line {
  public:
-  // Control characters other than line ends show as '?', so that nothing
+  // Control characters other than line ends are escaped, so that nothing
   // said (a path the user named) can send escape sequences to the terminal.
   Line& Text(std::string_view text) {
-    for (const char c : text.substr(0, sizeof bytes_ - used_)) {
-      bytes_[used_++] = (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f ? '?' : c;
+    for (const char c : text) {
+      const ShownByte escaped(c);
+      const std::string_view shown = c == '\n' ? std::string_view("\n") : escaped.text();
+      if (shown.size() > sizeof bytes_ - used_) break;
+      for (const char byte : shown) bytes_[used_++] = byte;
     }
     return *this;
   }

@@ -6,7 +6,8 @@
 // deadline. The first real key (or touch of the screen) stops the tour and
 // does nothing else: the visitor has the keys from the next one on, at the
 // screen the tour had reached. An error handler's prompt stops it too, for a
-// person to see the fault (the run tells the player, its RunListener). In
+// person to see the fault (the run tells the player, its RunListener, and
+// asks it whether the keys it acts on are the tour's). In
 // kiosk use a run with nobody at it for the idle time ends, as any run ends
 // (EndOfRun, leftIdle), unless a fault waits for a person; the tour then
 // plays again in a fresh run. Both editions play it through this one piece.
@@ -67,6 +68,8 @@ class TourPlayer final : public TerminalBackend, public RunListener {
   void Announce(std::string_view text) override { display_.Announce(text); }
 
   void PersonNeeded(bool needed) override { personNeeded_ = needed; }
+  // Until a visitor's key stops it, every key in the queue is the tour's.
+  bool TourIsTyping() const override { return playing_; }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "screen/console.h"
+#include "screen/escaped_text.h"
 #include "screen/terminal/frame_writer.h"
 #include "screen/terminal/key_reader.h"
 #include "screen/terminal/keyboard_protocol.h"
@@ -142,14 +143,12 @@ TerminfoTerminal::TerminfoTerminal() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') throw std::runtime_error("TERM is not set");
   caps_ = ReadTerminfo(term);
-  if (!caps_) throw std::runtime_error(std::string("the terminal type \"") + term + "\" is not known");
-  if (caps_->cup.empty()) {
-    throw std::runtime_error(std::string("the terminal type \"") + term + "\" cannot place the cursor");
-  }
+  if (!caps_) throw std::runtime_error("the terminal type \"" + Escaped(term) + "\" is not known");
+  if (caps_->cup.empty()) throw std::runtime_error("the terminal type \"" + Escaped(term) + "\" cannot place the cursor");
   palette_ = PaletteOf(*caps_);
   const char* paletteSetting = std::getenv("KESP_PALETTE");
   const std::optional<PaletteChoice> choice = PaletteChoiceOf(paletteSetting);
-  if (!choice) throw std::runtime_error("KESP_PALETTE=" + std::string(paletteSetting) + " is neither pc nor terminal");
+  if (!choice) throw std::runtime_error("KESP_PALETTE=" + Escaped(paletteSetting) + " is neither pc nor terminal");
   paletteChoice_ = *choice;
   bel_ = caps_->bel;
 

@@ -1,8 +1,9 @@
 // A start-up that cannot go through ends cleanly: the terminal hanging up
 // while the program takes it over, a terminal that refuses the program's
-// mode, and a terminal that reports an absurd size. Each runs the probe
-// program on a terminal of the test's own; under the sanitizers, a use of
-// freed memory or an overflow on the way is a failure too.
+// mode, a terminal setting that cannot work, and a terminal that reports an
+// absurd size. Each runs the probe program on a terminal of the test's own;
+// under the sanitizers, a use of freed memory or an overflow on the way is a
+// failure too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,25 @@ TEST(StartupFailures, ATerminalThatRefusesTheProgramsModeIsAClearError) {
   EXPECT_TRUE(probe.ReadUntil("terminal_probe: cannot change the terminal's settings\r\nexit=2"));
   EXPECT_TRUE(probe.Mode().c_lflag & ECHO);
   EXPECT_TRUE(probe.Mode().c_lflag & ICANON);
+}
+
+// A terminal setting that cannot work is refused before the screen starts,
+// in one line that repeats it with its control characters escaped, so that
+// none of them reaches the terminal.
+TEST(StartupFailures, ATerminalSettingThatCannotWorkIsRepeatedEscapedOnOneLine) {
+  const struct {
+    std::string setting, line;
+  } cases[] = {
+      {"TERM=no\x1b[2Jsuch\n", "terminal_probe: the terminal type \"no\\x1b[2Jsuch\\n\" is not known\r\n"},
+      {"KESP_PALETTE=ansi\r\x1b[2J", "terminal_probe: KESP_PALETTE=ansi\\r\\x1b[2J is neither pc nor terminal\r\n"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.line);
+    PtyProgram probe({kProbe}, {.environment = {each.setting}});
+    ASSERT_TRUE(probe.ReadUntil(each.line));
+    EXPECT_EQ(Ending(probe.WaitStatus()), "exit 2");
+    EXPECT_EQ(probe.TakeOutput().find("\x1b[2J"), std::string::npos);
+  }
 }
 
 // 65535 x 65535 is taken as the largest size a picture is made for: the

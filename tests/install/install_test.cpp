@@ -176,6 +176,40 @@ TEST_F(InstalledPackage, TheLauncherReplacesOnlyAMissingOrEmptyControlFile) {
   EXPECT_TRUE(fs::is_fifo(control));
 }
 
+// A folder the launcher cannot make or fill is one line as kesp, with what
+// could not be done, the folder's path escaped as the executable escapes
+// what it repeats, and the system's reason.
+TEST_F(InstalledPackage, TheLaunchersFailuresAreEachOneLineThatStartsWithItsName) {
+  WriteFile((dir.path() / "file").string(), "");
+  // A folder whose path leaves no room for the control file's name.
+  fs::path deep = dir.path();
+  while (deep.string().size() + 250 < 4090) deep /= std::string(240, 'd');
+  deep /= std::string(4090 - deep.string().size() - std::string("/kesp").size() - 1, 'e');
+  struct Case {
+    std::string what;
+    fs::path data;
+    std::string line;
+  };
+  std::vector<Case> cases = {
+      {"XDG_DATA_HOME under a file", dir.path() / "file/a\x1b[2J\nb",
+       "kesp: cannot make the folder " + (dir.path() / "file/a\\x1b[2J\\nb/kesp").string() + ": Not a directory\n"},
+      {"no room for the control file", deep,
+       "kesp: cannot copy the shipped control file into " + (deep / "kesp").string() + ": File name too long\n"},
+  };
+  if (::geteuid() != 0) {  // root may write anywhere
+    fs::create_directory(dir.path() / "unwritable");
+    fs::permissions(dir.path() / "unwritable", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"XDG_DATA_HOME unwritable", dir.path() / "unwritable",
+                     "kesp: cannot make the folder " + (dir.path() / "unwritable/kesp").string() + ": Permission denied\n"});
+  }
+  for (const Case& each : cases) {
+    const CommandResult run = Launch({}, {"XDG_DATA_HOME=" + each.data.string()});
+    EXPECT_EQ(run.status, 1) << each.what;
+    EXPECT_EQ(run.out, "") << each.what;
+    EXPECT_EQ(run.err, each.line) << each.what;
+  }
+}
+
 // Every installed manual page opens with man -l and formats without a
 // warning, with the sections of a manual page, saying what --help says.
 TEST_F(InstalledPackage, EveryManualPageOpensWithManAndSaysWhatTheHelpSays) {

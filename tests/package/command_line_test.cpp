@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ TEST_P(CommandLineTest, VersionNamesTheCommandAndThePackage) {
 }
 
 TEST_P(CommandLineTest, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
+  const std::string kPrograms = "KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2";
   const struct {
     std::vector<std::string> arguments;
     std::string message;
@@ -94,14 +96,22 @@ TEST_P(CommandLineTest, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--help", "extra"}, "unexpected argument 'extra'"},
       {{"--version", "--"}, "unknown option '--'"},
-      {{"\x1b[2J"}, "unexpected argument '?[2J'"},  // no escape sequence reaches the terminal
+      // What a message repeats keeps it one line, and no escape sequence reaches the terminal.
+      {{"\x1b[2J"}, "unexpected argument '\\x1b[2J'"},
+      {{"--program", "kesptext\n"}, "no program 'kesptext\\n': the programs are " + kPrograms},
+      {{"--tour=\tonce\r\x7f"}, "--tour takes =once or nothing, not '\\tonce\\r\\x7f'"},
       {{"--program"}, "--program needs the name of a program"},
-      {{"--program", "KESPDMO3", "--help"},
-       "no program 'KESPDMO3': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
-      {{"--program="}, "no program '': the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2"},
+      {{"--program", "KESPDMO3", "--help"}, "no program 'KESPDMO3': the programs are " + kPrograms},
+      {{"--program="}, "no program '': the programs are " + kPrograms},
       {{"--tour=twice"}, "--tour takes =once or nothing, not 'twice'"},
       {{"--tour="}, "--tour takes =once or nothing, not ''"},
       {{"--tours"}, "unknown option '--tours'"},
+      // Each option at most once, in whichever of its forms.
+      {{"--program", "KESPMENU", "--program", "KESPDEMO"}, "--program is given twice"},
+      {{"--program=KESPMENU", "--program", "KESPMENU"}, "--program is given twice"},
+      {{"--tour", "--tour=once"}, "--tour is given twice"},
+      {{"--help", "--help"}, "--help is given twice"},
+      {{"--version", "--help", "--version"}, "--version is given twice"},
   };
   for (const auto& each : cases) {
     const CommandResult bad = Run(each.arguments);
@@ -121,10 +131,14 @@ TEST_P(CommandLineTest, HelpThatCannotBeWrittenIsAFailure) {
 // starts, without a terminal as with one; a run without --tour does not
 // read it.
 TEST_P(CommandLineTest, ATourPaceThatIsNoPositiveNumberIsRefusedBeforeTheScreenStarts) {
-  for (const char* pace : {"0", "-2", "fast", "1e3"}) {
-    const CommandResult bad = Run({"--tour=once"}, {.environment = {std::string("KESP_TOUR_PACE=") + pace}});
-    EXPECT_EQ(bad.status, 2) << pace;
-    EXPECT_EQ(bad.err, Command() + ": KESP_TOUR_PACE=\"" + pace + "\" is not a positive number (2 plays the tour twice as fast)\n");
+  const struct {
+    std::string pace, shown;
+  } cases[] = {{"0", "0"}, {"-2", "-2"}, {"fast", "fast"}, {"1e3", "1e3"}, {"2\n\x1b[2J", "2\\n\\x1b[2J"}};
+  for (const auto& each : cases) {
+    const CommandResult bad = Run({"--tour=once"}, {.environment = {"KESP_TOUR_PACE=" + each.pace}});
+    EXPECT_EQ(bad.status, 2) << each.shown;
+    EXPECT_EQ(bad.err,
+              Command() + ": KESP_TOUR_PACE=\"" + each.shown + "\" is not a positive number (2 plays the tour twice as fast)\n");
   }
   const CommandResult untoured = Run({}, {.environment = {"KESP_TOUR_PACE=fast"}});
   EXPECT_EQ(untoured.status, 2);
@@ -133,6 +147,17 @@ TEST_P(CommandLineTest, ATourPaceThatIsNoPositiveNumberIsRefusedBeforeTheScreenS
 
 INSTANTIATE_TEST_SUITE_P(EveryName, CommandLineTest, testing::ValuesIn(EveryName()),
                          [](const testing::TestParamInfo<Name>& instance) { return instance.param.command; });
+
+// The name the executable is run by is outside input too: its messages
+// show it escaped, each still one line.
+TEST(CommandLine, ANameWithControlCharactersIsShownEscaped) {
+  TempDir dir;
+  const std::filesystem::path link = dir.path() / "kesp\x1b[2J\n";
+  std::filesystem::create_symlink(BuildExecutable("kesp"), link);
+  const CommandResult bad = RunCommand({link.string(), "--bogus"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "kesp\\x1b[2J\\n: unknown option '--bogus' (kesp\\x1b[2J\\n --help lists the options)\n");
+}
 
 // The run starts at the program of the name the executable is run by, or at
 // the one --program names; the demonstration programs, started alone, hand

@@ -109,6 +109,10 @@ TEST(Edition, WhatCannotWorkIsRefusedBeforeTheDisplayOpensAndSaidOnce) {
     int displaysOpened;
   } cases[] = {
       {{}, "NOSUCH", std::nullopt, "", kRunFailed, "NOSUCH is not part of this build", 0},
+      // What a refusal repeats is shown with its control characters escaped.
+      {{}, "NO\nSUCH\x1b", std::nullopt, "", kRunFailed, "NO\\nSUCH\\x1b is not part of this build", 0},
+      {{}, "KESPTEXT", TourUse::kOnce, "2\t", kRunRefused,
+       "the pace 2\\t is not a positive number (2 plays the tour twice as fast)", 0},
       {{.settingsFault = "KESP_X=\"y\" cannot work"}, "KESPTEXT", std::nullopt, "", kRunRefused,
        "KESP_X=\"y\" cannot work", 0},
       {{}, "KESPTEXT", TourUse::kOnce, "fast", kRunRefused,

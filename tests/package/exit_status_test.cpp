@@ -107,6 +107,9 @@ TEST(ExitStatus, APrinterSettingThatCannotWorkIsRefusedWithTwo) {
       {"KESP_PRINTER='|./not-executable'",
        "kespmenu: KESP_PRINTER=\"|./not-executable\": ./not-executable is not an executable file\n"},
       {"KESP_PRINTER='| '", "kespmenu: KESP_PRINTER=\"| \" names no command\n"},
+      // Repeated with its control characters escaped: one line, and nothing sent to the terminal.
+      {"KESP_PRINTER='|no\x1b[2Jsuch\n'",
+       "kespmenu: KESP_PRINTER=\"|no\\x1b[2Jsuch\\n\": no\\x1b[2Jsuch\\n is no executable file on PATH\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);

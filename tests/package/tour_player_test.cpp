@@ -2,8 +2,8 @@
 // where the script pauses: played once through every screen of its table,
 // stopped by a key in the middle of a chapter, the kiosk's fresh run after
 // the idle time and none while a fault waits for a person, the pause between
-// two runs, and the monitor type chosen so that a ready-made record keeps
-// its bytes.
+// two runs, the monitor type chosen so that a ready-made record keeps its
+// bytes, and a kiosk on a read-only control file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +31,29 @@ const std::string kSubMenuEntry2 = "  AN INTEGRATED KPD COST ITEM DATABASE      
 // The waits of the tour up to the tutorial's first sub-menu: the title
 // screen and the page after it.
 constexpr int kWaitsToTheSubMenu = 2;
+
+// The files of the folder, where the control file may be made read-only:
+// then opening it to write is refused (70), as the system refuses it to
+// everyone but root.
+class ControlFiles final : public LocalFiles {
+ public:
+  std::unique_ptr<LocalFile> Open(std::string_view name, FileAccess access) override {
+    if (readOnly && access == FileAccess::Update) {
+      ++refusedWrites;
+      throw RunTimeError(error_number::kPermissionDenied, "cannot open " + std::string(name));
+    }
+    return files_.Open(name, access);
+  }
+
+  bool readOnly = false;
+  int refusedWrites = 0;
+
+ private:
+  PosixFiles files_;
+};
+
+// The tutorial's final line for a failure in its title screen's section.
+const std::string kTitleScreenFailure = "System Error  70, on Line   1000 PROGRAM KESPTEXT";
 
 // The tour played on the headless console in a folder of its own, with the
 // screen of every key wait kept and what the edition is told counted.
@@ -64,7 +87,7 @@ class TourRun {
   TourPlayer player;
   Console console;
   RecordingPrinter printer;
-  PosixFiles files;
+  ControlFiles files;
   std::vector<std::array<Cell, kScreenCells>> screens;
   int runs = 0;
   int playing = 0;
@@ -117,6 +140,63 @@ TEST(TourPlayer, OnTheTitleScreenItChoosesTheMonitorTypeOfTheStoredRecord) {
     EXPECT_EQ(tour.Reports(), 4);
     EXPECT_EQ(ReadFile(kControlFileName), each.afterwards);
   }
+}
+
+// A kiosk whose control file is read-only, so that nobody changes the
+// colours: where the file holds exactly the ready-made record the tour
+// chooses, the tour leaves it unwritten and plays on; where it holds
+// another, the tour's choice is written as a visitor's is, and refused.
+TEST(TourPlayer, OnAReadOnlyControlFileTheTourPlaysOnWhereTheFileHoldsTheRecordItChooses) {
+  const std::string blanks(8 * kRecordLength, ' ');
+  const std::string ownColours = "150104121403071112031" + std::string(13, ' ') + "X\r\n";
+  const struct {
+    std::string stored;
+    bool playsOn;
+  } cases[] = {
+      {blanks + MakeControlRecord(MonitorType::Colour), true},
+      {blanks + MakeControlRecord(MonitorType::Monochrome), true},
+      {blanks + ownColours, false},
+      {blanks.substr(kRecordLength) + MakeControlRecord(MonitorType::Colour), false},  // the record short of its place
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.stored.substr(7 * kRecordLength));
+    TourRun tour(TourUse::kKiosk);
+    WriteFile(kControlFileName, each.stored);
+    tour.files.readOnly = true;
+    tour.backend.ScriptPauses(kWholeTour);
+    EXPECT_FALSE(tour.Play());
+    EXPECT_EQ(ReadFile(kControlFileName), each.stored);
+    EXPECT_EQ(tour.files.refusedWrites, each.playsOn ? 0 : 1);
+    if (each.playsOn) {
+      EXPECT_GE(tour.Reports(), 4);  // the whole tour, and on into the next run
+      EXPECT_GE(tour.runs, 2);
+    } else {
+      EXPECT_EQ(RowText(tour.console, 24, 3, static_cast<int>(kTitleScreenFailure.size())), kTitleScreenFailure);
+      EXPECT_EQ(tour.runs, 1);
+    }
+  }
+}
+
+// A visitor's own choice on a read-only control file is written as ever and
+// refused; after the system error the kiosk plays its tour again.
+TEST(TourPlayer, AVisitorsChoiceOnAReadOnlyControlFileIsRefusedAndTheKioskPlaysAgainAfterIt) {
+  TourRun tour(TourUse::kKiosk);
+  WriteShippedControlFile();
+  tour.files.readOnly = true;
+  tour.backend.Script({Key::Char('x'), keys::Enter});  // a visitor takes over and chooses COLOR OR EGA
+  tour.backend.Script(keys::Enter);                    // and answers the final line
+  tour.backend.ScriptPauses(1 + kWaitsToTheSubMenu);   // the pause between the runs, then the fresh run
+  EXPECT_FALSE(tour.Play());
+
+  EXPECT_EQ(tour.files.refusedWrites, 1);
+  EXPECT_TRUE(std::ranges::any_of(tour.screens, [](const std::array<Cell, kScreenCells>& screen) {
+    return RowText(screen, 24, 3, static_cast<int>(kTitleScreenFailure.size())) == kTitleScreenFailure;
+  }));
+  EXPECT_EQ(tour.runs, 2);
+  EXPECT_EQ(tour.playing, 2);
+  EXPECT_EQ(RowText(tour.console, 15, 19, 44), kSubMenuEntry1);
+  EXPECT_TRUE(AllAttr(tour.console, 15, 19, 44, kHighlight));
+  EXPECT_EQ(ReadFile(kControlFileName), ShippedControlFile());
 }
 
 // The first real key stops the tour and does nothing; the next acts as a

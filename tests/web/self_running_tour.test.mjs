@@ -118,6 +118,9 @@ test('a tour the address asks for that cannot be is refused before the screen st
     ['?memfs&tour&pace=0', 'pace=0 in the address is not a positive number (2 plays the tour twice as fast)'],
     ['?memfs&tour=once&pace=fast', 'pace=fast in the address is not a positive number (2 plays the tour twice as fast)'],
     ['?memfs&tour=twice', 'tour=twice in the address: the tour is ?tour, or ?tour=once to play it once'],
+    // What the message repeats is shown with its control characters escaped.
+    ['?memfs&tour=%0Atwice%1B', 'tour=\\ntwice\\x1b in the address: the tour is ?tour, or ?tour=once to play it once'],
+    ['?memfs&tour&pace=2%0D', 'pace=2\\r in the address is not a positive number (2 plays the tour twice as fast)'],
   ];
   for (const [query, message] of cases) {
     const page = await openPage(shared.context, shared.url, query);

@@ -51,6 +51,7 @@ TEST_F(PdfSettingsTest, OnlyAnUnknownPaperForAPdfDocumentIsRefused) {
   };
   const RefusalCase cases[] = {
       {"printout.pdf", "a3", "KESP_PAPER=a3 is not one of the papers (greenbar, fanfold, a4, letter)"},
+      {"printout.pdf", "a4\n\x1b", "KESP_PAPER=a4\\n\\x1b is not one of the papers (greenbar, fanfold, a4, letter)"},
       {"printout.pdf", "A4", ""},
       {"printout.pdf", "", ""},
       {"printout.pdf", nullptr, ""},
