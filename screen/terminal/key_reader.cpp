@@ -33,11 +33,11 @@ void KeyReader::Read() {
   throw TerminalGone();  // end of input, or the terminal hung up (EIO)
 }
 
-std::vector<Key> KeyReader::Take() {
+std::vector<Input> KeyReader::Take() {
   const bool waitOver = Clock::now() - lastArrival_ >= escWait_;
-  DecodedKeys decoded = DecodeKeys(pending_, waitOver, terminalKeys_);
+  DecodedInput decoded = DecodeInput(pending_, waitOver, terminalKeys_);
   pending_.erase(0, decoded.consumed);
-  return std::move(decoded.keys);
+  return std::move(decoded.input);
 }
 
 int KeyReader::PollTimeout() const {

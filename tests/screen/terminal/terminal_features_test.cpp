@@ -79,7 +79,7 @@ TEST(TerminalFeatures, AreDecidedFromTerminfoTheAnswersAndTheKnownTerminals) {
     std::string bytes = c.answers + (c.answers.ends_with("c") ? "" : "\x1b[?62;22c");
     ProbeReplies replies;
     TakeProbeReplies(bytes, replies);
-    const TerminalFeatures features = FeaturesOf(*caps, palette, c.choice, replies);
+    const TerminalFeatures features = FeaturesOf(*caps, palette, c.choice, MouseChoice::kTake, replies);
     EXPECT_EQ(features.synchronizedOutput, c.synchronized);
     EXPECT_EQ(features.keyboardProtocol, c.keyboard);
     EXPECT_EQ(GivenBack(features.palette, replies), c.palette);
@@ -108,7 +108,7 @@ TEST(TerminalFeatures, RepeatAndEraseWhereTheTrialOrTheKnownTerminalShowIt) {
     const std::optional<TerminalCapabilities> caps = ReadTerminfo(c.term);
     ASSERT_TRUE(caps.has_value());
     const FrameWriter::BeyondTerminfo beyond =
-        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, Replies(c.answers)).beyondTerminfo;
+        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, MouseChoice::kTake, Replies(c.answers)).beyondTerminfo;
     EXPECT_EQ(beyond.repeat, c.repeat);
     EXPECT_EQ(beyond.eraseCharacters, c.erase);
     EXPECT_EQ(beyond.backgroundErase, c.backgroundErase);
