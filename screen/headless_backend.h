@@ -26,6 +26,7 @@ class HeadlessBackend : public TerminalBackend {
   void Script(std::initializer_list<Input> input) { script_.insert(script_.end(), input.begin(), input.end()); }
   void Script(Input input) { script_.push_back(input); }
   void Script(std::span<const Key> keys) { script_.insert(script_.end(), keys.begin(), keys.end()); }
+  void Script(std::span<const Input> input) { script_.insert(script_.end(), input.begin(), input.end()); }
   void ScriptText(std::string_view text);
   // A click: `button` pressed and released over the cell, each at a wait of its own.
   void ScriptClick(int row, int column, PointerButton button = PointerButton::Left);

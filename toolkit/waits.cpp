@@ -26,48 +26,42 @@ std::optional<Key> HotKeyAt(std::span<const TextAt> labels, const Click& click) 
 
 }  // namespace
 
-Gesture WaitGesture(Console& console) {
-  std::optional<PointerEvent> pressed;
-  for (;;) {
-    const Input input = console.WaitInput();
-    if (const Key* key = std::get_if<Key>(&input)) return *key;
-    const PointerEvent& event = std::get<PointerEvent>(input);
-    switch (event.action) {
-      case PointerAction::WheelUp: return WheelStep::Up;
-      case PointerAction::WheelDown: return WheelStep::Down;
-      case PointerAction::Press:
-        pressed = event;
-        break;
-      case PointerAction::Release:
-        if (pressed && pressed->button == event.button && SameCell(*pressed, event)) {
-          return Click{event.button, event.row, event.column};
-        }
-        pressed.reset();
-        break;
-    }
+std::optional<Click> PressesAndReleases::Take(const PointerEvent& event) {
+  if (event.action == PointerAction::Press) {
+    held_ = true;
+    pressed_ = event;
+  } else if (event.action == PointerAction::Release) {
+    const bool click = held_ && pressed_.button == event.button && SameCell(pressed_, event);
+    held_ = false;
+    if (click) return Click{event.button, event.row, event.column};
   }
+  return std::nullopt;
 }
 
 Key WaitAnyKey(Console& console) {
+  PressesAndReleases buttons;
   for (;;) {
-    const Gesture gesture = WaitGesture(console);
-    if (const Key* key = std::get_if<Key>(&gesture)) return *key;
-    const Click* click = std::get_if<Click>(&gesture);
+    const Input input = console.WaitInput();
+    if (const Key* key = std::get_if<Key>(&input)) return *key;
+    const std::optional<Click> click = buttons.Take(std::get<PointerEvent>(input));
     if (click && click->button == PointerButton::Left) return keys::Enter;
     if (click && click->button == PointerButton::Right) return keys::Esc;
   }
 }
 
 MenuRequest WaitMenuRequest(Console& console, const MenuPlace& place) {
+  PressesAndReleases buttons;
   for (;;) {
-    const Gesture gesture = WaitGesture(console);
-    if (const Key* key = std::get_if<Key>(&gesture)) return {*key};
-    if (const WheelStep* step = std::get_if<WheelStep>(&gesture)) return {*step == WheelStep::Up ? keys::Up : keys::Down};
-    const Click& click = std::get<Click>(gesture);
-    if (click.button == PointerButton::Right) return {keys::Esc};
-    if (click.button != PointerButton::Left) continue;
-    if (const int entry = EntryAt(place, click)) return {keys::Enter, entry};
-    if (const std::optional<Key> hotKey = HotKeyAt(place.hotKeyLabels, click)) return {*hotKey};
+    const Input input = console.WaitInput();
+    if (const Key* key = std::get_if<Key>(&input)) return {*key};
+    const PointerEvent& event = std::get<PointerEvent>(input);
+    if (event.action == PointerAction::WheelUp) return {keys::Up};
+    if (event.action == PointerAction::WheelDown) return {keys::Down};
+    const std::optional<Click> click = buttons.Take(event);
+    if (!click || click->button == PointerButton::Middle) continue;
+    if (click->button == PointerButton::Right) return {keys::Esc};
+    if (const int entry = EntryAt(place, *click)) return {keys::Enter, entry};
+    if (const std::optional<Key> hotKey = HotKeyAt(place.hotKeyLabels, *click)) return {*hotKey};
   }
 }
 

@@ -5,7 +5,6 @@
 // click does is what the keys it stands for would do.
 #include <optional>
 #include <span>
-#include <variant>
 
 #include "screen/console.h"
 #include "screen/text_at.h"
@@ -14,18 +13,21 @@ namespace kesp {
 
 // A button released over the cell it was pressed on.
 struct Click {
-  PointerButton button;
-  int row, column;
+  PointerButton button = PointerButton::Left;
+  int row = 0, column = 0;
 };
 
-// A step of the wheel.
-enum class WheelStep { Up, Down };
+// The clicks that a wait's presses and releases make: a press is held until
+// the release of its button, and released on another cell it is no click.
+class PressesAndReleases {
+ public:
+  // The click that `event` ends, if any.
+  std::optional<Click> Take(const PointerEvent& event);
 
-using Gesture = std::variant<Key, Click, WheelStep>;
-
-// Waits for the next key, click or step of the wheel. A press is held until
-// the release of its button; released on another cell it is no click.
-Gesture WaitGesture(Console& console);
+ private:
+  bool held_ = false;  // a button is down since `pressed_`
+  PointerEvent pressed_;
+};
 
 // The wait of a prompt that takes any key, or Return, or Esc (a canned
 // screen, "Press any key", a help window, a pause prompt): a left click

@@ -245,7 +245,8 @@ TEST(KeyDecoder, ReadsTheMousesSgrReportsAsPointerEvents) {
       {"\x1b[<81;3;2M", {Wheel(WheelDown, 2, 3)}},
       // a cell of a large terminal; a click among keys
       {"\x1b[<0;300;120M", {Pointer(Press, Left, 120, 300)}},
-      {"a\x1b[<0;5;3M\x1b[<0;5;3m\x1b[B", {Char('a'), Pointer(Press, Left, 3, 5), Pointer(Release, Left, 3, 5), keys::Down}},
+      {"a\x1b[<0;5;3M\x1b[<0;5;3m\x1b[B",
+       {Char('a'), Pointer(Press, Left, 3, 5), Pointer(Release, Left, 3, 5), keys::Down}},
       // motion, the buttons beyond the third, the wheel's sideways steps and its releases: nothing
       {"\x1b[<32;40;8M", {}}, {"\x1b[<35;40;9M", {}}, {"\x1b[<66;40;8M", {}}, {"\x1b[<67;40;8M", {}},
       {"\x1b[<128;40;8M", {}}, {"\x1b[<64;40;8m", {}}, {"\x1b[<3;40;8M", {}},
