@@ -1,9 +1,41 @@
 #include "toolkit/waits.h"
 
+#include <optional>
+
 namespace kesp {
 namespace {
 
+// A button released over the cell it was pressed on.
+struct Click {
+  PointerButton button = PointerButton::Left;
+  int row = 0, column = 0;
+};
+
+// The clicks that a wait's presses and releases make: a press is held until
+// the release of its button, and released on another cell it is no click.
+class PressesAndReleases {
+ public:
+  // The click that `event` ends, if any.
+  std::optional<Click> Take(const PointerEvent& event);
+
+ private:
+  bool held_ = false;  // a button is down since `pressed_`
+  PointerEvent pressed_;
+};
+
 bool SameCell(const PointerEvent& a, const PointerEvent& b) { return a.row == b.row && a.column == b.column; }
+
+std::optional<Click> PressesAndReleases::Take(const PointerEvent& event) {
+  if (event.action == PointerAction::Press) {
+    held_ = true;
+    pressed_ = event;
+  } else if (event.action == PointerAction::Release) {
+    const bool click = held_ && pressed_.button == event.button && SameCell(pressed_, event);
+    held_ = false;
+    if (click) return Click{event.button, event.row, event.column};
+  }
+  return std::nullopt;
+}
 
 // The entry that a click lands on; 0 for none.
 int EntryAt(const MenuPlace& place, const Click& click) {
@@ -25,18 +57,6 @@ std::optional<Key> HotKeyAt(std::span<const TextAt> labels, const Click& click) 
 }
 
 }  // namespace
-
-std::optional<Click> PressesAndReleases::Take(const PointerEvent& event) {
-  if (event.action == PointerAction::Press) {
-    held_ = true;
-    pressed_ = event;
-  } else if (event.action == PointerAction::Release) {
-    const bool click = held_ && pressed_.button == event.button && SameCell(pressed_, event);
-    held_ = false;
-    if (click) return Click{event.button, event.row, event.column};
-  }
-  return std::nullopt;
-}
 
 Key WaitAnyKey(Console& console) {
   PressesAndReleases buttons;

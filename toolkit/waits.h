@@ -3,31 +3,12 @@
 // wheel means at each kind of wait, the same in every edition. A button acts
 // on its release over the cell of its press, a press alone never; what a
 // click does is what the keys it stands for would do.
-#include <optional>
 #include <span>
 
 #include "screen/console.h"
 #include "screen/text_at.h"
 
 namespace kesp {
-
-// A button released over the cell it was pressed on.
-struct Click {
-  PointerButton button = PointerButton::Left;
-  int row = 0, column = 0;
-};
-
-// The clicks that a wait's presses and releases make: a press is held until
-// the release of its button, and released on another cell it is no click.
-class PressesAndReleases {
- public:
-  // The click that `event` ends, if any.
-  std::optional<Click> Take(const PointerEvent& event);
-
- private:
-  bool held_ = false;  // a button is down since `pressed_`
-  PointerEvent pressed_;
-};
 
 // The wait of a prompt that takes any key, or Return, or Esc (a canned
 // screen, "Press any key", a help window, a pause prompt): a left click

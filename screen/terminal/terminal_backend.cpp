@@ -118,7 +118,7 @@ class TerminfoTerminal final : public TerminalBackend {
   int wakeFd_ = -1;
   TerminalSize size_;
   std::deque<Input> held_;  // typed while the terminal is too small
-  bool mouseWanted_ = false;  // the probe's answers say the mouse's reports are to be taken
+  bool mouseWanted_ = false;  // the probe's answers say the mouse's reports are to be turned on
   bool framePresented_ = false;
   // Ctrl-C and Ctrl-Z as the terminal's settings name them: the keyboard
   // protocol sends them as keys, where the line discipline would have made
