@@ -4,6 +4,7 @@
 
 #include "screen/box_characters.h"
 #include "toolkit/frame.h"
+#include "toolkit/waits.h"
 
 namespace kesp {
 namespace {
@@ -61,7 +62,7 @@ void CannedScreens::DrawScreenFrame(bool withSeparator) {
   console.Announce(title);
 }
 
-bool CannedScreens::WaitKey() { return screen_.console().WaitKey().IsChar(keys::kEsc); }
+bool CannedScreens::WaitKey() { return WaitAnyKey(screen_.console()).IsChar(keys::kEsc); }
 
 ShownWindow CannedScreens::ShowWindow(const TextWindow& window) {
   return ShownWindow(windows_, screen_, window, {scheme_.WindowFrameAttr, scheme_.WindowTextAttr});

@@ -51,7 +51,8 @@ class CannedScreens {
   // The frame, and with the separator under the heading rows the title on row
   // 3 told to a screen reader.
   void DrawScreenFrame(bool withSeparator);
-  // Waits for a key and returns the escape flag: true when it was Esc.
+  // Waits for a key and returns the escape flag: true when it was Esc. A
+  // click is Return, a right click Esc (WaitAnyKey).
   bool WaitKey();
   // The window, its frame in WindowFrameAttr and its lines in
   // WindowTextAttr, until the scope that holds it ends.

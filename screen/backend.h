@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/key.h"
+#include "screen/input.h"
 
 namespace kesp {
 
@@ -32,14 +32,14 @@ class TerminalBackend {
   // Brings the terminal up to date with the console's cells, cursor and border.
   virtual void Present(const Console& console) = 0;
 
-  // Blocks until at least one key has arrived and appends it to the queue,
-  // or until `deadline` has passed; false when it passed first. A display
-  // that can be touched ends the wait too when the person at it touches the
-  // screen, with no key: they are there.
-  virtual bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) = 0;
+  // Blocks until at least one key or pointer event has arrived and appends
+  // it to the queue, or until `deadline` has passed; false when it passed
+  // first. A display that can be touched ends the wait too when the person
+  // at it touches the screen, with nothing to append: they are there.
+  virtual bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) = 0;
 
-  // Appends the keys that have already arrived, without waiting.
-  virtual void TakeArrivedKeys(std::deque<Key>& queue) = 0;
+  // Appends the keys and pointer events that have already arrived, without waiting.
+  virtual void TakeArrivedInput(std::deque<Input>& queue) = 0;
 
   virtual void Bell() = 0;
 

@@ -86,30 +86,30 @@ void Console::ClearScreen() {
 
 void Console::Bell() { backend_.Bell(); }
 
-Key Console::WaitKey() {
-  // No frame while keys wait: under key repeat the screen never falls behind.
-  if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
+Input Console::WaitInput() {
+  // No frame while input waits: under key repeat the screen never falls behind.
+  if (queue_.empty()) backend_.TakeArrivedInput(queue_);
   if (queue_.empty()) {
     if (!announcements_.empty()) backend_.Announce(Joined(announcements_));
     backend_.Present(*this);
-    // A touch of the screen ends the wait with no key: wait on.
-    while (queue_.empty()) backend_.WaitForKeys(*this, queue_, std::nullopt);
+    // A touch of the screen ends the wait with nothing come: wait on.
+    while (queue_.empty()) backend_.WaitForInput(*this, queue_, std::nullopt);
   }
   return Take();
 }
 
-std::optional<Key> Console::ReadKey() {
-  if (queue_.empty()) backend_.TakeArrivedKeys(queue_);
+std::optional<Input> Console::ReadInput() {
+  if (queue_.empty()) backend_.TakeArrivedInput(queue_);
   if (queue_.empty()) return std::nullopt;
   return Take();
 }
 
-// A key taken starts what the next announcement tells.
-Key Console::Take() {
-  const Key key = queue_.front();
+// Input taken starts what the next announcement tells.
+Input Console::Take() {
+  const Input input = queue_.front();
   queue_.pop_front();
   announcements_.clear();
-  return key;
+  return input;
 }
 
 void Console::Announce(std::string_view text) {
@@ -120,8 +120,8 @@ void Console::Announce(std::string_view text) {
     announcements_.emplace_back(text);
 }
 
-void Console::FlushKeys() {
-  backend_.TakeArrivedKeys(queue_);
+void Console::FlushInput() {
+  backend_.TakeArrivedInput(queue_);
   queue_.clear();
 }
 

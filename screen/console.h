@@ -1,8 +1,9 @@
 #pragma once
 // The console: what the PC's display and keyboard held. A 25 x 80 store of
 // 16-bit cells (low byte character, high byte attribute), the cursor, the
-// current text colours, the monochrome flag and the type-ahead queue. The
-// ordinary text output is implemented once, here, on the cell store.
+// current text colours, the monochrome flag and the type-ahead queue of keys
+// and pointer events. The ordinary text output is implemented once, here, on
+// the cell store.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "screen/backend.h"
-#include "screen/key.h"
+#include "screen/input.h"
 
 namespace kesp {
 
@@ -70,23 +71,26 @@ class Console {
   void ClearScreen();
   void Bell();
 
-  // --- keyboard -----------------------------------------------------------
-  // Blocks until a key is available and takes it. The screen is brought up
-  // to date before the wait blocks, not while keys are waiting already.
-  Key WaitKey();
-  // Takes a key that has already arrived, if any.
-  std::optional<Key> ReadKey();
-  // Discards every key typed so far.
-  void FlushKeys();
-  // Puts keys into the type-ahead queue as if they had been typed already.
-  void TypeAhead(Key key) { queue_.push_back(key); }
+  // --- keyboard and pointer ------------------------------------------------
+  // Keys and pointer events share one queue, in the order they came; the
+  // toolkit's waits say what a pointer event means.
+  // Blocks until a key or pointer event is available and takes it. The
+  // screen is brought up to date before the wait blocks, not while input is
+  // waiting already.
+  Input WaitInput();
+  // Takes a key or pointer event that has already arrived, if any.
+  std::optional<Input> ReadInput();
+  // Discards every key typed and every pointer event so far.
+  void FlushInput();
+  // Puts a key or pointer event into the type-ahead queue as if it had come already.
+  void TypeAhead(Input input) { queue_.push_back(input); }
 
   // Brings the terminal up to date now (before long work such as printing).
   void Present();
 
   // --- announcements -------------------------------------------------------
   // What the key being handled led to, for a screen reader: each text said
-  // since the key was taken, joined, goes to the back end with the next frame
+  // since the key (or pointer event) was taken, joined, goes to the back end with the next frame
   // that waits for a key. Leading and trailing blanks are dropped; a text
   // that is blank, or that was said already for this key, adds nothing.
   void Announce(std::string_view text);
@@ -94,7 +98,7 @@ class Console {
  private:
   void ScrollUp();
   void AdvanceLine();
-  Key Take();
+  Input Take();
 
   TerminalBackend& backend_;
   std::array<Cell, kScreenCells> cells_{};
@@ -103,7 +107,7 @@ class Console {
   bool cursorShown_ = true;
   int fg_ = 7, bg_ = 0, border_ = 0;
   bool monochrome_;
-  std::deque<Key> queue_;
+  std::deque<Input> queue_;
   std::vector<std::string> announcements_;  // said since the last key was taken
 };
 

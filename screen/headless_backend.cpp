@@ -6,10 +6,15 @@ void HeadlessBackend::ScriptText(std::string_view text) {
   for (const char c : text) script_.push_back(Key::Char(static_cast<std::uint8_t>(c)));
 }
 
-bool HeadlessBackend::WaitForKeys(const Console&, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) {
+void HeadlessBackend::ScriptClick(int row, int column, PointerButton button) {
+  script_.push_back(PointerEvent{PointerAction::Press, button, row, column});
+  script_.push_back(PointerEvent{PointerAction::Release, button, row, column});
+}
+
+bool HeadlessBackend::WaitForInput(const Console&, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) {
   for (;;) {
     if (script_.empty()) throw ScriptEnded();
-    const std::optional<Key> next = script_.front();
+    const std::optional<Input> next = script_.front();
     script_.pop_front();
     if (next) {
       queue.push_back(*next);

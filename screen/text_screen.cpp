@@ -130,6 +130,6 @@ void TextScreen::RestoreRegion(const ScreenRegion& region, std::span<const Cell>
     for (int c = 0; c < Columns(region) && i < buffer.size(); ++c) console_.Put(region.top + r, region.left + c, buffer[i++]);
 }
 
-void TextScreen::FlushKeyboard() { console_.FlushKeys(); }
+void TextScreen::FlushKeyboard() { console_.FlushInput(); }
 
 }  // namespace kesp

@@ -8,6 +8,7 @@
 #include "shell/menus.h"
 #include "shell/screens.h"
 #include "toolkit/bar_menu.h"
+#include "toolkit/waits.h"
 
 namespace kesp::shell {
 namespace {
@@ -92,7 +93,8 @@ class KespMenu final : public ProgramBase {
     for (;;) {
       console.Locate(menu.boxRow, menu.boxColumn);
       const MenuOutcome outcome =
-          TOLBBAR1(console, chain, items, menu.width, chain.ReturnFlag == Flag::True, remembered_.*menu.remembered);
+          TOLBBAR1(console, chain, items, menu.width, chain.ReturnFlag == Flag::True, remembered_.*menu.remembered,
+                   HotKeyLabels());
       Choice = outcome.Choice();
       if (menu.savedAfterChoice != nullptr) SaveScreen(chain.*menu.savedAfterChoice);
       SaveScreen(chain.ResumeScreen);
@@ -152,7 +154,7 @@ class KespMenu final : public ProgramBase {
     const HelpWindow& window = Window(name);
     {
       const ShownWindow shown(windows, screen, window.window, {scheme.WindowFrameAttr, scheme.WindowTextAttr});
-      console.WaitKey();
+      WaitAnyKey(console);
     }
     chain.ReturnFlag = Flag::True;
     switch (window.followUp) {

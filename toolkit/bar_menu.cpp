@@ -7,6 +7,7 @@
 
 #include "screen/box_characters.h"
 #include "screen/line_builder.h"
+#include "toolkit/waits.h"
 
 namespace kesp {
 namespace {
@@ -21,13 +22,16 @@ struct Menu {
   int last;  // the last entry shown
   int row, column;
   int width;
+  bool placesCursor;  // TOLBBAR1 puts the cursor inside the entry it shows
+  std::span<const TextAt> hotKeyLabels;
 };
 
-Menu StartMenu(Console& console, MenuItems items, int width) {
+Menu StartMenu(Console& console, MenuItems items, int width, bool placesCursor = false,
+               std::span<const TextAt> hotKeyLabels = {}) {
   int last = static_cast<int>(items.size()) - 1;
   while (last > 0 && items[static_cast<std::size_t>(last)].empty()) --last;
   assert(last >= 1);
-  return {console, items, last, console.CursorRow(), console.CursorColumn(), width};
+  return {console, items, last, console.CursorRow(), console.CursorColumn(), width, placesCursor, hotKeyLabels};
 }
 
 // The first `width` characters of an entry, blank-filled to `width`.
@@ -43,7 +47,16 @@ void DrawBox(const Menu& menu) {
   PrintAt(console, {menu.row + menu.last + 1, menu.column, box::kBottomLeft + run + box::kBottomRight});
 }
 
-void ShowEntry(const Menu& menu, int entry) { PrintAt(menu.console, {menu.row + entry, menu.column + 1, Shown(menu, entry)}); }
+void ShowEntry(const Menu& menu, int entry) {
+  PrintAt(menu.console, {menu.row + entry, menu.column + 1, Shown(menu, entry)});
+  if (menu.placesCursor) menu.console.Locate(menu.row + entry, menu.column + 4);
+}
+
+void ShowHighlighted(const Menu& menu, const ConsoleColours& colours, int entry) {
+  SetReverseColours(menu.console, colours);
+  ShowEntry(menu, entry);
+  SetConsoleColours(menu.console, colours);
+}
 
 // The highlighted entry is told to a screen reader when the menu opens and
 // whenever a key moves the highlight; a key that leaves it tells nothing.
@@ -71,22 +84,34 @@ int ValidEntry(int entry, int last) {
   return entry >= 1 && entry <= last ? entry : 1;
 }
 
-// The highlight loop of BAR1 and BAR2, from entry `Choice`: Enter gives the
-// highlighted entry, Esc kEscChoice.
-int SelectTutorialEntry(const Menu& menu, const ConsoleColours& colours, int Choice) {
-  Choice = ValidEntry(Choice, menu.last);
+// The highlight loop of every bar menu, from `entry`, until `ending` gives
+// the outcome of a key at the highlighted entry; every other key redraws the
+// entry and moves the highlight as the moving keys say. A click on an entry
+// moves the highlight there, and then is Return.
+template <typename Ending>
+auto Select(const Menu& menu, const ConsoleColours& colours, int entry, Ending ending) {
+  const MenuPlace place{menu.row, menu.column, menu.width, menu.last, menu.hotKeyLabels};
   int announced = 0;
   for (;;) {
-    SetReverseColours(menu.console, colours);
-    ShowEntry(menu, Choice);
-    SetConsoleColours(menu.console, colours);
-    announced = AnnounceMove(menu, Choice, announced);
-    const Key key = menu.console.WaitKey();
-    if (key.IsChar(keys::kEnter)) return Choice;
-    if (key.IsChar(keys::kEsc)) return kEscChoice;
-    ShowEntry(menu, Choice);
-    Choice = Moved(key, Choice, menu.last);
+    ShowHighlighted(menu, colours, entry);
+    announced = AnnounceMove(menu, entry, announced);
+    const MenuRequest request = WaitMenuRequest(menu.console, place);
+    if (request.entry != 0 && request.entry != entry) {
+      ShowEntry(menu, entry);
+      entry = request.entry;
+      ShowHighlighted(menu, colours, entry);
+    }
+    if (const auto outcome = ending(request.key, entry)) return *outcome;
+    ShowEntry(menu, entry);
+    entry = Moved(request.key, entry, menu.last);
   }
+}
+
+// BAR1's and BAR2's ending: Enter gives the highlighted entry, Esc kEscChoice.
+std::optional<int> TutorialEnding(Key key, int entry) {
+  if (key.IsChar(keys::kEnter)) return entry;
+  if (key.IsChar(keys::kEsc)) return kEscChoice;
+  return std::nullopt;
 }
 
 // The outcome of a key that ends TOLBBAR1's menu; nothing for a key that does not.
@@ -116,36 +141,22 @@ int MenuOutcome::Choice() const {
 }
 
 MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
-                     int StartChoice) {
-  const Menu menu = StartMenu(console, items, Width);
+                     int StartChoice, std::span<const TextAt> hotKeyLabels) {
+  const Menu menu = StartMenu(console, items, Width, true, hotKeyLabels);
   DrawBox(menu);
-  int entry = KeepChoice && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1;
-  const auto redraw = [&] {
-    ShowEntry(menu, entry);
-    console.Locate(menu.row + entry, menu.column + 4);
-  };
-  int announced = 0;
-  for (;;) {
-    SetReverseColours(console, colours);
-    redraw();
-    SetConsoleColours(console, colours);
-    announced = AnnounceMove(menu, entry, announced);
-    const Key key = console.WaitKey();
-    if (const std::optional<MenuOutcome> outcome = Ending(key, entry)) return *outcome;
-    redraw();
-    entry = Moved(key, entry, menu.last);
-  }
+  return Select(menu, colours, KeepChoice && StartChoice > 0 ? ValidEntry(StartChoice, menu.last) : 1, Ending);
 }
 
 int BAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
          int StartChoice) {
   const Menu menu = StartMenu(console, items, Width);
   DrawBox(menu);
-  return SelectTutorialEntry(menu, colours, KeepChoice ? StartChoice : 1);
+  return Select(menu, colours, ValidEntry(KeepChoice ? StartChoice : 1, menu.last), TutorialEnding);
 }
 
 int BAR2(Console& console, const ConsoleColours& colours, MenuItems items, int Choice, int Width) {
-  return SelectTutorialEntry(StartMenu(console, items, Width), colours, Choice);
+  const Menu menu = StartMenu(console, items, Width);
+  return Select(menu, colours, ValidEntry(Choice, menu.last), TutorialEnding);
 }
 
 }  // namespace kesp

@@ -3,12 +3,15 @@
 // arrow keys, Home and End. TOLBBAR1 is the shell's boxed menu with hot-key
 // results; BAR1 (boxed) and BAR2 (entries already on screen) are the
 // tutorial's. Each works at the cursor position: entry n stands on row
-// cursor row + n from column cursor column + 1.
+// cursor row + n from column cursor column + 1. A left click on an entry
+// moves the highlight there and chooses it, as the keys would; a right click
+// is Esc, and the wheel moves the highlight as Up and Down do.
 #include <span>
 #include <string>
 
 #include "base/console_colours.h"
 #include "screen/console.h"
+#include "screen/text_at.h"
 
 namespace kesp {
 
@@ -34,9 +37,11 @@ struct MenuOutcome {
   int Choice() const;
 };
 
-// Starts on StartChoice when KeepChoice is set and StartChoice is above 0, otherwise on entry 1.
+// Starts on StartChoice when KeepChoice is set and StartChoice is above 0,
+// otherwise on entry 1. `hotKeyLabels` are the hot keys' labels on the
+// screen: a click on one is the key of its first letter.
 MenuOutcome TOLBBAR1(Console& console, const ConsoleColours& colours, MenuItems items, int Width, bool KeepChoice,
-                     int StartChoice);
+                     int StartChoice, std::span<const TextAt> hotKeyLabels);
 
 // Starts on StartChoice when KeepChoice is set, otherwise on entry 1. Returns
 // the Choice: the entry chosen, or kEscChoice.

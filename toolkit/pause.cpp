@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "toolkit/waits.h"
+
 namespace kesp {
 namespace {
 
@@ -14,7 +16,7 @@ PauescResult WaitReturnOrEsc(TextScreen& screen, const ConsoleColours& colours, 
   if (flushFirst) screen.FlushKeyboard();
   std::optional<PauescResult> result;
   while (!result) {
-    const Key key = console.WaitKey();
+    const Key key = WaitAnyKey(console);
     if (key.IsChar(keys::kEsc)) result = PauescResult::EscPressed;
     if (key.IsChar(keys::kEnter)) result = PauescResult::ReturnPressed;
   }
@@ -29,7 +31,7 @@ void PAUSER(TextScreen& screen, const ConsoleColours& colours) {
   console.SetColours(x, x);
   console.Print("Pause");
   screen.FlushKeyboard();
-  while (!console.WaitKey().IsChar(keys::kEnter)) {
+  while (!WaitAnyKey(console).IsChar(keys::kEnter)) {
   }
   SetNormalColours(console, colours);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The two pause prompts of the error handlers: a marker word in invisible
-// colours at the cursor, then a wait for Return (PAUSER) or Return or Esc (PAUESC).
+// colours at the cursor, then a wait for Return (PAUSER) or Return or Esc
+// (PAUESC); a click is Return and a right click Esc (WaitAnyKey).
 #include "base/console_colours.h"
 #include "screen/text_screen.h"
 

@@ -6,6 +6,7 @@
 #include "toolkit/bar_menu.h"
 #include "toolkit/frame.h"
 #include "toolkit/text_window.h"
+#include "toolkit/waits.h"
 #include "tutorial/screens.h"
 
 namespace kesp::tutorial {
@@ -137,7 +138,7 @@ class KespText : public ProgramBase {
     console.ShowCursor(false);
     PrintAt(console, {PromptRow, kPromptColumn, kContinuePrompt});
     FrameScreen();
-    console.WaitKey();
+    WaitAnyKey(console);
     console.ClearScreen();
   }
 
@@ -146,7 +147,7 @@ class KespText : public ProgramBase {
     WriteTextScreen(console, colours(), kPageH.title, kPageH.text);
     WriteTextRow(console, colours(), kStartDemonstrationLine);
     FrameScreen();
-    console.WaitKey();
+    WaitAnyKey(console);
     chain.ReturnFlag = Flag::False;
     HandOver(programs::KESPMENU);
   }

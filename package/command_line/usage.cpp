@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 4> kDescription = {
     "With --tour the package plays itself, for people who do not know its keys: the tour of "
     "share/kesp/tour-steps.txt, key by key, from the tutorial's title screen through every menu, help window, "
     "demonstration and printout, and again from a fresh run when it ends, as on a stand at a trade show. The "
-    "first key stops it and does nothing else: the screen it had reached is the visitor's, and the next keys "
-    "act. After 2 minutes without a key the run ends and the tour starts again, unless an error message waits "
+    "first key or click stops it and does nothing else: the screen it had reached is the visitor's, and the "
+    "next keys act. After 2 minutes without a key the run ends and the tour starts again, unless an error message waits "
     "for an answer. Its printouts go to TOUR.TXT, rewritten by each run, unless KESP_PRINTER names a "
     "destination. On the title screen it chooses the monitor type whose record the control file holds "
     "(COLOR OR EGA where it holds another), so a ready-made record keeps its bytes, and leaves a file that "
@@ -66,7 +66,7 @@ constexpr std::array<Entry, 5> kOptions = {{
     {"--version", "write the version on standard output and end"},
 }};
 
-constexpr std::array<Entry, 13> kKeys = {{
+constexpr std::array<Entry, 16> kKeys = {{
     {"Up, Down, Left, Right", "the arrow keys"},
     {"Home, End, PgUp, PgDn, Insert, Delete", "the same keys"},
     {"F1 to F12", "F1 to F12"},
@@ -81,12 +81,18 @@ constexpr std::array<Entry, 13> kKeys = {{
     {"Ctrl with a letter, Ctrl-\\, Ctrl-S, Ctrl-Q", "the PC's control characters (Ctrl-\\ is 28: it does not quit)"},
     {"Ctrl-C", "ends the run at once, terminal restored"},
     {"Ctrl-Z", "suspends; the screen comes back whole"},
+    {"a click",
+     "a button's release over the cell it was pressed on: on an entry of a menu, the moves to it and Return; on "
+     "a hot key of the shell's bottom line, that key; anywhere else where any key or Return is awaited, Return"},
+    {"a right click", "Esc"},
+    {"the wheel", "Up and Down in a menu; nothing anywhere else"},
 }};
 constexpr std::array<std::string_view, 1> kKeysText = {
-    "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows.",
+    "The programs read the keys of a PC keyboard; the terminal's keys stand for them as follows, and so do the "
+    "mouse's clicks and wheel where the terminal reports them (see KESP_MOUSE).",
 };
 
-constexpr std::array<Entry, 6> kSettings = {{
+constexpr std::array<Entry, 7> kSettings = {{
     {"KESP_PRINTER",
      "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
      "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
@@ -109,6 +115,11 @@ constexpr std::array<Entry, 6> kSettings = {{
     {"KESP_TOUR_PACE",
      "the pace of --tour: a positive number that the tour's times are divided by (1 when unset, 2 twice as "
      "fast, 0.5 half as fast); anything else is refused"},
+    {"KESP_MOUSE",
+     "1 or unset: the programs take the mouse's clicks and wheel where the terminal reports them (its terminfo "
+     "entry names a mouse, kmous, and the terminal answers that it has SGR reports, or it is one known to, such "
+     "as tmux); 0: the mouse is left to the terminal, for selecting and copying text; anything else is refused. "
+     "While the programs take the mouse, most terminals still select text with Shift held"},
 }};
 constexpr std::array<std::string_view, 1> kSettingsText = {
     "Environment variables, additions of this terminal edition; the package needs none of them.",
@@ -148,7 +159,8 @@ constexpr std::array<Entry, 5> kExitStatuses = {{
     {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
           "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
           "--tour=once, --help or --version, each at most once), a printer setting that cannot work, a "
-          "KESP_TOUR_PACE that is no positive number, or a KESP_PALETTE that is neither pc nor terminal"},
+          "KESP_TOUR_PACE that is no positive number, a KESP_PALETTE that is neither pc nor terminal, or a "
+          "KESP_MOUSE other than 0 or 1"},
     {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
               "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
               "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},

@@ -36,15 +36,15 @@ void TourPlayer::StartRun(std::optional<MonitorType> stored) {
 
 void TourPlayer::Pause(Console& console) {
   console.Present();
-  std::deque<Key> typed;
-  if (!display_.WaitForKeys(console, typed, Clock::now() + AtPace(tour_.steps.back().seconds))) return;
+  std::deque<Input> typed;
+  if (!display_.WaitForInput(console, typed, Clock::now() + AtPace(tour_.steps.back().seconds))) return;
   visitorCame_ = true;
   lastKey_ = Clock::now();
-  if (!typed.empty()) typed.pop_front();  // the key that stops the tour does nothing
-  for (const Key key : typed) console.TypeAhead(key);
+  if (!typed.empty()) typed.pop_front();  // the key or click that stops the tour does nothing
+  for (const Input& input : typed) console.TypeAhead(input);
 }
 
-bool TourPlayer::WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) {
+bool TourPlayer::WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) {
   if (playing_ && (personNeeded_ || next_ == keys_.size())) Stop();
   const std::size_t before = queue.size();
   std::optional<KeyDeadline> until;  // when the tour types its next key, or the kiosk's run ends
@@ -53,7 +53,7 @@ bool TourPlayer::WaitForKeys(const Console& console, std::deque<Key>& queue, std
   } else if (Loops() && !personNeeded_) {
     until = lastKey_ + settings_.idle;
   }
-  if (display_.WaitForKeys(console, queue, Sooner(until, deadline))) {
+  if (display_.WaitForInput(console, queue, Sooner(until, deadline))) {
     Arrived(queue, before);
     return true;
   }
@@ -63,13 +63,13 @@ bool TourPlayer::WaitForKeys(const Console& console, std::deque<Key>& queue, std
   return true;
 }
 
-void TourPlayer::TakeArrivedKeys(std::deque<Key>& queue) {
+void TourPlayer::TakeArrivedInput(std::deque<Input>& queue) {
   const std::size_t before = queue.size();
-  display_.TakeArrivedKeys(queue);
+  display_.TakeArrivedInput(queue);
   if (queue.size() > before) Arrived(queue, before);
 }
 
-void TourPlayer::Arrived(std::deque<Key>& queue, std::size_t before) {
+void TourPlayer::Arrived(std::deque<Input>& queue, std::size_t before) {
   lastKey_ = Clock::now();
   if (!playing_) return;
   if (queue.size() > before) queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(before));

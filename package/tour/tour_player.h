@@ -3,8 +3,8 @@
 // display that types the tour's keys into the console's key queue, where
 // typed keys go, each once the screen before it has stood its time at the
 // pace asked for; that wait is a wait for a real key with the time as its
-// deadline. The first real key (or touch of the screen) stops the tour and
-// does nothing else: the visitor has the keys from the next one on, at the
+// deadline. The first real key, pointer event or touch of the screen stops
+// the tour and does nothing else: the visitor has the keys from the next one on, at the
 // screen the tour had reached. An error handler's prompt stops it too, for a
 // person to see the fault (the run tells the player, its RunListener, and
 // asks it whether the keys it acts on are the tour's). In
@@ -62,8 +62,8 @@ class TourPlayer final : public TerminalBackend, public RunListener {
 
   bool Monochrome() const override { return display_.Monochrome(); }
   void Present(const Console& console) override { display_.Present(console); }
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override;
-  void TakeArrivedKeys(std::deque<Key>& queue) override;
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override;
+  void TakeArrivedInput(std::deque<Input>& queue) override;
   void Bell() override { display_.Bell(); }
   void Announce(std::string_view text) override { display_.Announce(text); }
 
@@ -75,8 +75,8 @@ class TourPlayer final : public TerminalBackend, public RunListener {
   using Clock = std::chrono::steady_clock;
 
   Clock::duration AtPace(double seconds) const;
-  // A real key or touch has come: the keys from `before` on are new.
-  void Arrived(std::deque<Key>& queue, std::size_t before);
+  // A real key, pointer event or touch has come: the input from `before` on is new.
+  void Arrived(std::deque<Input>& queue, std::size_t before);
   void Stop();
 
   TerminalBackend& display_;

@@ -1,7 +1,8 @@
 #pragma once
 // The console in a web page: the page's script draws the cells as text in the
-// PC's colours and turns the page's keyboard events into PC keys; the C++ side
-// hands it the cells and awaits its keys (compiled with Emscripten).
+// PC's colours and turns the page's keyboard events into PC keys and its taps
+// and clicks into pointer events on the cells; the C++ side hands it the
+// cells and awaits its keys and pointer events (compiled with Emscripten).
 #include <memory>
 
 #include "screen/backend.h"

@@ -52,11 +52,11 @@ constexpr Form kForms[] = {
 
 // What one step of decoding found at the front of the bytes.
 struct Step {
-  enum Kind { kKey, kDrop, kUnfinished } kind;
+  enum Kind { kKey, kDrop, kUnfinished } kind;  // kKey: a key or a pointer event
   std::size_t length = 0;
-  Key key{};
+  Input input{};
 };
-constexpr Step Emit(Key key, std::size_t length) { return {Step::kKey, length, key}; }
+constexpr Step Emit(Input input, std::size_t length) { return {Step::kKey, length, input}; }
 constexpr Step Drop(std::size_t length) { return {Step::kDrop, length, {}}; }
 constexpr Step Unfinished() { return {Step::kUnfinished, 0, {}}; }
 
@@ -68,7 +68,8 @@ bool IsPrivate(char c) { return c >= 0x3C && c <= 0x3F; }  // < = > ?
 bool IsDigits(std::string_view s) { return s.find_first_not_of("0123456789;") == std::string_view::npos; }
 
 // The number in the `index`th field of "a;b;c" (0 when the field is empty or
-// absent; a number too large for a key stops growing).
+// absent; a number too large for a key stops growing, at a cell beyond any
+// screen the terminal shows).
 int Field(std::string_view parameters, int index) {
   constexpr int kLargest = 1000;
   for (; index > 0; --index) {
@@ -160,12 +161,58 @@ Step PrivateSequence(std::string_view s) {
   return Drop(IsFinal(s[end]) ? end + 1 : end);  // broken off; the byte after it is a key of its own
 }
 
+// The pointer event of an SGR mouse report's button number, released (m) or
+// not (M), on the terminal's cell; nothing for motion, a button beyond the
+// third and the wheel's sideways steps or its releases.
+std::optional<PointerEvent> PointerOf(int code, bool released, int row, int column) {
+  constexpr int kModifiers = 4 | 8 | 16, kMotion = 32, kWheelUp = 64, kWheelDown = 65;
+  if ((code & kMotion) != 0) return std::nullopt;
+  const int button = code & ~kModifiers;
+  const PointerAction action = released ? PointerAction::Release : PointerAction::Press;
+  switch (button) {
+    case 0: return PointerEvent{action, PointerButton::Left, row, column};
+    case 1: return PointerEvent{action, PointerButton::Middle, row, column};
+    case 2: return PointerEvent{action, PointerButton::Right, row, column};
+    case kWheelUp:
+    case kWheelDown:
+      if (released) return std::nullopt;
+      return PointerEvent{button == kWheelUp ? PointerAction::WheelUp : PointerAction::WheelDown, PointerButton::Left,
+                          row, column};
+    default: return std::nullopt;
+  }
+}
+
+// Three numbers, none of them empty: "b;x;y".
+bool ThreeNumbers(std::string_view parameters) {
+  return IsDigits(parameters) && Fields(parameters) == 3 && !parameters.starts_with(';') &&
+         !parameters.ends_with(';') && parameters.find(";;") == std::string_view::npos;
+}
+
+// Esc [ < button ; column ; row M (pressed) or m (released): the mouse's
+// SGR report. Any other final byte is some other report of the terminal's.
+Step MouseReport(std::string_view s) {
+  std::size_t end = 3;
+  while (end < s.size() && IsParameter(s[end])) {
+    if (++end > kLongestSequence) return Drop(end);
+  }
+  if (end == s.size()) return Unfinished();
+  const char final = s[end];
+  if (final != 'M' && final != 'm') return PrivateSequence(s);
+  const std::string_view parameters = s.substr(3, end - 3);
+  if (!ThreeNumbers(parameters)) return Drop(end + 1);
+  const int column = Field(parameters, 1), row = Field(parameters, 2);
+  const std::optional<PointerEvent> event = PointerOf(Field(parameters, 0), final == 'm', row, column);
+  if (!event || row == 0 || column == 0) return Drop(end + 1);
+  return Emit(*event, end + 1);
+}
+
 // Esc [ ... or Esc O ...: the sequence up to its final byte.
 Step ControlSequence(std::string_view s) {
   if (s[1] == '[' && s.size() > 2 && s[2] == '[') {  // Esc [ [ letter
     if (s.size() < 4) return Unfinished();
     return Lookup(std::string{'[', s[3]}, 0, 4);
   }
+  if (s[1] == '[' && s.size() > 2 && s[2] == '<') return MouseReport(s);
   if (s.size() > 2 && IsPrivate(s[2])) return PrivateSequence(s);
   std::size_t end = 2;
   while (end < s.size() && IsParameter(s[end])) {
@@ -264,8 +311,8 @@ Step Single(unsigned char byte) {
 
 }  // namespace
 
-DecodedKeys DecodeKeys(std::string_view pending, bool escWaitOver, const KeyTable& extra) {
-  DecodedKeys decoded;
+DecodedInput DecodeInput(std::string_view pending, bool escWaitOver, const KeyTable& extra) {
+  DecodedInput decoded;
   while (decoded.consumed < pending.size()) {
     const std::string_view rest = pending.substr(decoded.consumed);
     const auto byte = static_cast<unsigned char>(rest[0]);
@@ -274,7 +321,7 @@ DecodedKeys DecodeKeys(std::string_view pending, bool escWaitOver, const KeyTabl
       if (!escWaitOver) break;
       step = Drop(rest.size());  // the start of a UTF-8 character that never finished
     }
-    if (step.kind == Step::kKey) decoded.keys.push_back(step.key);
+    if (step.kind == Step::kKey) decoded.input.push_back(step.input);
     decoded.consumed += step.length;
   }
   return decoded;

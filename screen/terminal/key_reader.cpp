@@ -38,14 +38,14 @@ void KeyReader::TakeProbeReplies(ProbeReplies& replies) {
   answerFrom_ = replies.finished ? std::string::npos : unfinished;
 }
 
-std::vector<Key> KeyReader::Take() {
+std::vector<Input> KeyReader::Take() {
   const auto waited = Clock::now() - lastArrival_;
   if (waited >= kAnswerPatience) answerFrom_ = std::string::npos;
-  const std::string_view keys = std::string_view(pending_).substr(0, answerFrom_);
-  DecodedKeys decoded = DecodeKeys(keys, waited >= escWait_, terminalKeys_);
+  const std::string_view bytes = std::string_view(pending_).substr(0, answerFrom_);
+  DecodedInput decoded = DecodeInput(bytes, waited >= escWait_, terminalKeys_);
   pending_.erase(0, decoded.consumed);
   if (answerFrom_ != std::string::npos) answerFrom_ -= decoded.consumed;
-  return std::move(decoded.keys);
+  return std::move(decoded.input);
 }
 
 int KeyReader::PollTimeout() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard side of the terminal: the raw bytes of standard input, kept
-// until they make whole keys.
+// until they make whole keys or pointer events.
 #include <chrono>
 #include <string>
 #include <utility>
@@ -26,9 +26,9 @@ class KeyReader {
   // TerminalGone at the end of input or on a read error.
   void Read();
 
-  // The keys the bytes so far make; an unfinished one waits for more bytes,
-  // or for the Esc wait to pass.
-  std::vector<Key> Take();
+  // The keys and pointer events the bytes so far make; an unfinished one
+  // waits for more bytes, or for the Esc wait to pass.
+  std::vector<Input> Take();
 
   // Takes the answers to the start-up probe out of the bytes read so far,
   // into `replies`. An answer that has begun to come is no keys: its bytes

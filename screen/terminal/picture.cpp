@@ -116,6 +116,18 @@ TerminalCell TerminalCellOf(std::uint16_t cell, Palette palette) { return Showin
 
 bool ScreenFits(TerminalSize size) { return size.rows >= kScreenRows && size.columns >= kScreenColumns; }
 
+namespace {
+// The 0-based row and column of the terminal where the screen's first cell stands.
+CellPlace Origin(TerminalSize size) { return {(size.rows - kScreenRows) / 2, (size.columns - kScreenColumns) / 2}; }
+}  // namespace
+
+std::optional<CellPlace> ConsoleCellAt(TerminalSize size, CellPlace shown) {
+  const CellPlace origin = Origin(size);
+  const CellPlace cell{shown.row - origin.row, shown.column - origin.column};
+  if (cell.row < 1 || cell.row > kScreenRows || cell.column < 1 || cell.column > kScreenColumns) return std::nullopt;
+  return cell;
+}
+
 Picture ScreenPicture(const Console& console, Palette palette, TerminalSize size) {
   TerminalCell band;
   if (palette != Palette::kMonochrome) {
@@ -123,8 +135,8 @@ Picture ScreenPicture(const Console& console, Palette palette, TerminalSize size
     band.background = static_cast<std::uint8_t>(AnsiColour(console.Border(), palette));
   }
   Picture picture(size, band);
-  const int top = (size.rows - kScreenRows) / 2;
-  const int left = (size.columns - kScreenColumns) / 2;
+  const int top = Origin(size).row;
+  const int left = Origin(size).column;
   const std::array<Cell, kScreenCells>& cells = console.Cells();
   const std::array<Shown, 256>& attributes = ShownAttributes(palette);
   for (int row = 0; row < kScreenRows; ++row) {

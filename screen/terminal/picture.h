@@ -3,6 +3,7 @@
 // middle, the border colour all around them, and the cursor; or, on a
 // terminal too small for the screen, a notice.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ bool ScreenFits(TerminalSize size);
 // The console's screen in the middle of a terminal of `size` (at least
 // 80 x 25), the rest in the border colour.
 Picture ScreenPicture(const Console& console, Palette palette, TerminalSize size);
+
+// A cell by its 1-based row and column.
+struct CellPlace {
+  int row = 0, column = 0;
+  friend bool operator==(const CellPlace&, const CellPlace&) = default;
+};
+
+// The console's cell that the terminal's cell `shown` shows in the screen
+// picture of a terminal of `size`; nothing for a cell of the border around it.
+std::optional<CellPlace> ConsoleCellAt(TerminalSize size, CellPlace shown);
 
 // The notice for a terminal too small for the screen: the size needed, the
 // size now and how to leave, each phrase kept whole on a line where it fits.

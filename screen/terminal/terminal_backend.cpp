@@ -19,6 +19,7 @@
 #include "screen/terminal/frame_writer.h"
 #include "screen/terminal/key_reader.h"
 #include "screen/terminal/keyboard_protocol.h"
+#include "screen/terminal/mouse_reports.h"
 #include "screen/terminal/picture.h"
 #include "screen/terminal/startup_probe.h"
 #include "screen/terminal/terminal_features.h"
@@ -92,8 +93,8 @@ class TerminfoTerminal final : public TerminalBackend {
 
   bool Monochrome() const override { return palette_ == Palette::kMonochrome; }
   void Present(const Console& console) override;
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override;
-  void TakeArrivedKeys(std::deque<Key>& queue) override;
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override;
+  void TakeArrivedInput(std::deque<Input>& queue) override;
   void Bell() override { Send(bel_); }
 
  private:
@@ -105,16 +106,21 @@ class TerminfoTerminal final : public TerminalBackend {
   std::string ScreenSetting() const;
   void ReadSize();
   void HandleEvents(const Console& console);
-  std::size_t TakeKeys(std::deque<Key>& queue);
+  void TurnOnTheMouse();
+  void Hold(const Input& input);
+  std::size_t TakeInput(std::deque<Input>& queue);
 
   Palette palette_ = Palette::kMonochrome;
   PaletteChoice paletteChoice_ = PaletteChoice::kPc;
+  MouseChoice mouseChoice_ = MouseChoice::kTake;
   std::string bel_;
   std::optional<FrameWriter> writer_;
   std::optional<KeyReader> keys_;
   int wakeFd_ = -1;
   TerminalSize size_;
-  std::deque<Key> held_;  // typed while the terminal is too small
+  std::deque<Input> held_;  // typed while the terminal is too small
+  bool mouseWanted_ = false;  // the probe's answers say the mouse's reports are to be turned on
+  bool framePresented_ = false;
   // Ctrl-C and Ctrl-Z as the terminal's settings name them: the keyboard
   // protocol sends them as keys, where the line discipline would have made
   // them signals.
@@ -150,6 +156,10 @@ TerminfoTerminal::TerminfoTerminal() {
   const std::optional<PaletteChoice> choice = PaletteChoiceOf(paletteSetting);
   if (!choice) throw std::runtime_error("KESP_PALETTE=" + Escaped(paletteSetting) + " is neither pc nor terminal");
   paletteChoice_ = *choice;
+  const char* mouseSetting = std::getenv("KESP_MOUSE");
+  const std::optional<MouseChoice> mouse = MouseChoiceOf(mouseSetting);
+  if (!mouse) throw std::runtime_error("KESP_MOUSE=" + std::string(mouseSetting) + " is neither 0 nor 1");
+  mouseChoice_ = *mouse;
   bel_ = caps_->bel;
 
   termios original;
@@ -227,13 +237,22 @@ void TerminfoTerminal::TakeProbeAnswers() {
   keys_->TakeProbeReplies(replies_);
   if (!replies_.finished) return;
   probeAnswered_ = true;
-  const TerminalFeatures features = FeaturesOf(*caps_, palette_, paletteChoice_, replies_);
+  const TerminalFeatures features = FeaturesOf(*caps_, palette_, paletteChoice_, mouseChoice_, replies_);
   writer_->SetSynchronized(features.synchronizedOutput);
   writer_->Use(features.beyondTerminfo);
   if (features.keyboardProtocol) {
     modes_.Set(TerminalMode::kKeyboardProtocol, std::string(kPushDisambiguation), std::string(kPopKeyboardMode));
   }
   if (features.palette) modes_.Set(TerminalMode::kPalette, features.palette->set, features.palette->undo);
+  mouseWanted_ = features.mouseReports;
+  TurnOnTheMouse();
+}
+
+// The mouse's reports, once they are wanted and a frame has been shown.
+void TerminfoTerminal::TurnOnTheMouse() {
+  if (!mouseWanted_ || !framePresented_) return;
+  mouseWanted_ = false;
+  modes_.Set(TerminalMode::kMouse, std::string(kMouseReportsOn), std::string(kMouseReportsOff));
 }
 
 // How the program's screen is set again after a stop: the size asked for at
@@ -258,6 +277,8 @@ void TerminfoTerminal::ReadSize() {
 void TerminfoTerminal::Present(const Console& console) {
   const Picture picture = ScreenFits(size_) ? ScreenPicture(console, palette_, size_) : NoticePicture(size_);
   Send(writer_->Frame(picture));
+  framePresented_ = true;
+  TurnOnTheMouse();
 }
 
 void TerminfoTerminal::HandleEvents(const Console& console) {
@@ -278,18 +299,29 @@ void TerminfoTerminal::HandleEvents(const Console& console) {
   }
 }
 
-// Moves the keys decoded so far to the queue, unless the terminal is too
-// small for the screen: then they wait until it is large enough.
-std::size_t TerminfoTerminal::TakeKeys(std::deque<Key>& queue) {
-  for (const Key key : keys_->Take()) {
-    if (key == interruptKey_) {
-      raise(SIGINT);
-    } else if (key == suspendKey_) {
-      raise(SIGTSTP);
-    } else {
-      held_.push_back(key);
-    }
+// Keeps a key or pointer event for the queue: Ctrl-C and Ctrl-Z as the
+// keyboard protocol sends them are their signals, and a pointer event goes
+// to the console's cell beneath it, or nowhere where the notice for a small
+// terminal shows or it is on the border.
+void TerminfoTerminal::Hold(const Input& input) {
+  if (const auto* event = std::get_if<PointerEvent>(&input)) {
+    const std::optional<CellPlace> cell =
+        ScreenFits(size_) ? ConsoleCellAt(size_, {event->row, event->column}) : std::nullopt;
+    if (cell) held_.push_back(PointerEvent{event->action, event->button, cell->row, cell->column});
+  } else if (input == Input(interruptKey_)) {
+    raise(SIGINT);
+  } else if (input == Input(suspendKey_)) {
+    raise(SIGTSTP);
+  } else {
+    held_.push_back(input);
   }
+}
+
+// Moves the keys and pointer events decoded so far to the queue, unless the
+// terminal is too small for the screen: then the keys wait until it is
+// large enough.
+std::size_t TerminfoTerminal::TakeInput(std::deque<Input>& queue) {
+  for (const Input& input : keys_->Take()) Hold(input);
   if (!ScreenFits(size_)) return 0;
   const std::size_t taken = held_.size();
   queue.insert(queue.end(), held_.begin(), held_.end());
@@ -297,9 +329,9 @@ std::size_t TerminfoTerminal::TakeKeys(std::deque<Key>& queue) {
   return taken;
 }
 
-bool TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queue,
-                                   std::optional<KeyDeadline> deadline) {
-  while (TakeKeys(queue) == 0) {
+bool TerminfoTerminal::WaitForInput(const Console& console, std::deque<Input>& queue,
+                                    std::optional<KeyDeadline> deadline) {
+  while (TakeInput(queue) == 0) {
     if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
     pollfd fds[2] = {{keys_->Fd(), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
     const int ready = poll(fds, 2, WaitMilliseconds(keys_->PollTimeout(), deadline));
@@ -311,9 +343,9 @@ bool TerminfoTerminal::WaitForKeys(const Console& console, std::deque<Key>& queu
   return true;
 }
 
-void TerminfoTerminal::TakeArrivedKeys(std::deque<Key>& queue) {
+void TerminfoTerminal::TakeArrivedInput(std::deque<Input>& queue) {
   ReadWaitingInput();
-  TakeKeys(queue);
+  TakeInput(queue);
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ std::optional<PaletteChoice> PaletteChoiceOf(const char* setting) {
   return std::nullopt;
 }
 
+std::optional<MouseChoice> MouseChoiceOf(const char* setting) {
+  if (setting == nullptr || *setting == '\0' || std::strcmp(setting, "1") == 0) return MouseChoice::kTake;
+  if (std::strcmp(setting, "0") == 0) return MouseChoice::kLeave;
+  return std::nullopt;
+}
+
 bool AsksForThePalette(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice) {
   return choice == PaletteChoice::kPc && palette != Palette::kMonochrome && SetsByOsc4(caps);
 }
@@ -52,7 +58,7 @@ std::string RepeatTrial(const TerminalCapabilities& caps) {
   return (caps.home.empty() ? Expand(caps.cup, 0, 0) : caps.home) + Expand(caps.rep, 'x', 2);
 }
 
-TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice,
+TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice, MouseChoice mouse,
                             const ProbeReplies& replies) {
   static constexpr TerminalTraits kUnknown{};
   const KnownTerminal* known = KnownTerminalOf(replies);
@@ -66,6 +72,8 @@ TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, P
       .backgroundErase = traits.backgroundErase.value_or(false),
   };
   if (choice == PaletteChoice::kPc && palette != Palette::kMonochrome) features.palette = PaletteOf(caps, replies, traits);
+  features.mouseReports = mouse == MouseChoice::kTake && !caps.kmous.empty() &&
+                          traits.sgrMouse.value_or(replies.sgrMouse.value_or(false));
   return features;
 }
 

@@ -20,6 +20,15 @@ enum class PaletteChoice { kPc, kTerminal };
 // The choice KESP_PALETTE's value makes; nothing for a value it cannot be.
 std::optional<PaletteChoice> PaletteChoiceOf(const char* setting);
 
+// KESP_MOUSE: the mouse's clicks and wheel taken by the program where the
+// terminal reports them (1, the default), or left to the terminal, for
+// selecting text (0).
+enum class MouseChoice { kTake, kLeave };
+
+// The choice KESP_MOUSE's value makes; nothing for a value it cannot be.
+std::optional<MouseChoice> MouseChoiceOf(const char* setting);
+
+
 // Whether the start-up probe asks for the terminal's sixteen colours: where
 // they are to be set and its terminfo entry sets them by OSC 4.
 bool AsksForThePalette(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice);
@@ -36,9 +45,13 @@ struct TerminalFeatures {
   // terminal's colours wanted, no colours shown, or no sure way to set the
   // PC's and give the terminal's back.
   std::optional<PaletteChange> palette;
+  // The mouse's reports taken (mouse_reports.h): where they are wanted, the
+  // entry names a mouse (kmous) and the terminal says it has the SGR form,
+  // by its answer or by its row of the known terminals.
+  bool mouseReports = false;
 };
 
-TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice,
+TerminalFeatures FeaturesOf(const TerminalCapabilities& caps, Palette palette, PaletteChoice choice, MouseChoice mouse,
                             const ProbeReplies& replies);
 
 }  // namespace kesp

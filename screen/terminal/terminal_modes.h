@@ -11,7 +11,7 @@
 
 namespace kesp {
 
-enum class TerminalMode { kScreen, kKeyboardProtocol, kPalette };
+enum class TerminalMode { kScreen, kKeyboardProtocol, kPalette, kMouse };
 
 class TerminalModes {
  public:

@@ -67,7 +67,7 @@ std::optional<TerminalCapabilities> ReadTerminfo(const char* name) {
       {&caps.smacs, "smacs"}, {&caps.rmacs, "rmacs"}, {&caps.rmam, "rmam"},   {&caps.smam, "smam"},
       {&caps.sgr0, "sgr0"},   {&caps.bold, "bold"},   {&caps.blink, "blink"}, {&caps.rev, "rev"},
       {&caps.smul, "smul"},   {&caps.rmul, "rmul"},   {&caps.setaf, "setaf"}, {&caps.setab, "setab"},
-      {&caps.op, "op"},       {&caps.bel, "bel"},     {&caps.initc, "initc"},
+      {&caps.op, "op"},       {&caps.bel, "bel"},     {&caps.initc, "initc"}, {&caps.kmous, "kmous"},
   };
   for (const auto& entry : strings) *entry.field = String(entry.name);
   caps.colors = tigetnum("colors");

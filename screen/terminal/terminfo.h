@@ -24,6 +24,7 @@ struct TerminalCapabilities {
   std::string sgr0, bold, blink, rev, smul, rmul, setaf, setab, op;  // renditions and colours
   std::string bel;
   std::string initc;  // setting a colour of the palette (its form only: the values are the program's)
+  std::string kmous;  // how the mouse's reports begin; empty where the entry names no mouse
   int colors = 0;
   bool bce = false;   // erasing fills with the current background colour
   bool am = false;    // writing the last column wraps

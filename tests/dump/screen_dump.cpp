@@ -114,7 +114,7 @@ class WalkBackend : public TerminalBackend {
   void Present(const Console& console) override {
     dump_.Say("present " + std::to_string(dump_.Frame(console, bells_)));
   }
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline>) override {
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline>) override {
     const int frame = dump_.Frame(console, bells_);
     if (keysLeft_-- <= 0) throw ScriptEnded();
     const Key key = kWalkKeys[random_() % kWalkKeys.size()];
@@ -122,7 +122,7 @@ class WalkBackend : public TerminalBackend {
     queue.push_back(key);
     return true;
   }
-  void TakeArrivedKeys(std::deque<Key>&) override {}
+  void TakeArrivedInput(std::deque<Input>&) override {}
   void Bell() override { ++bells_; }
   bool KeysLeft() const { return keysLeft_ > 0; }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/mode_turns.h"
 #include "tests/e2e/pty_program.h"
 #include "tests/support/tmux.h"
 
@@ -23,35 +24,12 @@ const std::string kAnswerWithKeyboard = "\x1b[?0u\x1b[?62;22c";
 const std::string kAnswerWithout = "\x1b[?62;22c";
 const std::string kPush = "\x1b[>1u";
 const std::string kPop = "\x1b[<u";
-const std::string kEnterScreen = "\x1b[?1049h";
-const std::string kLeaveScreen = "\x1b[?1049l";
 
-// What is wrong with the pushes and pops in the output, if anything: the
-// screen entered only from outside it, each push on the program's screen with
-// nothing pushed, each pop of a push and before the screen is left, nothing
-// pushed at the end.
+// What is wrong with the pushes and pops in the output, if anything (the
+// turns of a mode), or that there is no push at all.
 std::string WrongTurns(const std::string& output) {
-  bool onScreen = false, pushed = false;
-  int pushes = 0;
-  for (std::size_t at = 0; (at = output.find('\x1b', at)) != std::string::npos; ++at) {
-    const std::string_view rest = std::string_view(output).substr(at);
-    if (rest.starts_with(kEnterScreen)) {
-      if (onScreen) return "the screen entered on the screen";
-      onScreen = true;
-    } else if (rest.starts_with(kLeaveScreen)) {
-      if (pushed) return "the screen left with the protocol pushed";
-      onScreen = false;
-    } else if (rest.starts_with(kPush)) {
-      if (!onScreen || pushed) return "a push off the screen or on a push";
-      pushed = true;
-      ++pushes;
-    } else if (rest.starts_with(kPop)) {
-      if (!pushed) return "a pop of nothing";
-      pushed = false;
-    }
-  }
-  if (pushes == 0) return "no push";
-  return pushed ? "still pushed at the end" : "";
+  const ModeTurns turns = TurnsOf(output, kPush, kPop);
+  return turns.sets == 0 ? "no push" : turns.wrong;
 }
 
 // The probe program on a terminal that answers its probe with `answer`.

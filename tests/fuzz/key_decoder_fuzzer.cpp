@@ -6,13 +6,15 @@
 //
 // Each call consumes everything once the wait is over, and before it keeps
 // only a short unfinished tail that starts a key; every key is a character
-// 1-255 or 0 with a scan code of the PC key table; and the keys are the
-// same as decoding at once each run of bytes between two ends of the wait.
+// 1-255 or 0 with a scan code of the PC key table, and every pointer event
+// is on a cell (row and column from 1); and the keys and pointer events are
+// the same as decoding at once each run of bytes between two ends of the wait.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "screen/pc_keys.h"
@@ -22,7 +24,7 @@
 namespace kesp::fuzz {
 namespace {
 
-using Keys = std::vector<Key>;
+using Keys = std::vector<Input>;  // keys and pointer events
 
 // Key strings as terminfo gives them for the usual terminals (xterm's
 // application keys, the linux console's function keys, one terminal's own
@@ -59,13 +61,20 @@ bool IsExtendedCode(std::uint8_t code) {
 
 bool IsKeyValue(Key key) { return key.ch != 0 ? key.scan == 0 : IsExtendedCode(key.scan); }
 
+bool IsValid(const Input& input) {
+  if (const Key* key = std::get_if<Key>(&input)) return IsKeyValue(*key);
+  const PointerEvent& event = std::get<PointerEvent>(input);
+  return event.row >= 1 && event.column >= 1 && event.action <= PointerAction::WheelDown &&
+         event.button <= PointerButton::Right;
+}
+
 bool BeginsAKey(std::string_view tail) {
   const auto first = static_cast<unsigned char>(tail[0]);
   return first == 0x1b || first >= 0xC2;
 }
 
 void Append(Keys& to, const Keys& keys) {
-  for (const Key key : keys) Check(IsKeyValue(key), "every key is a valid key value");
+  for (const Input& input : keys) Check(IsValid(input), "every key is a valid key value, every pointer event on a cell");
   to.insert(to.end(), keys.begin(), keys.end());
 }
 
@@ -103,19 +112,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Piece& piece : Pieces(input)) {
     pending += piece.bytes;
     sinceWait += piece.bytes;
-    const DecodedKeys decoded = DecodeKeys(pending, piece.waitOver, extra);
+    const DecodedInput decoded = DecodeInput(pending, piece.waitOver, extra);
     Check(decoded.consumed <= pending.size(), "no more consumed than there is");
-    Append(keys, decoded.keys);
+    Append(keys, decoded.input);
     pending.erase(0, decoded.consumed);
     if (piece.waitOver) {
       Check(pending.empty(), "everything is consumed once the wait is over");
-      Append(expected, DecodeKeys(sinceWait, true, extra).keys);
+      Append(expected, DecodeInput(sinceWait, true, extra).input);
       sinceWait.clear();
     } else if (!pending.empty()) {
       Check(pending.size() <= kLongestTail, "only a short tail waits");
       Check(BeginsAKey(pending), "what waits begins an escape sequence or a UTF-8 character");
     }
   }
-  Check(keys == expected, "the same keys however the bytes arrive");
+  Check(keys == expected, "the same keys and pointer events however the bytes arrive");
   return 0;
 }

@@ -122,6 +122,17 @@ TEST(ExitStatus, APrinterSettingThatCannotWorkIsRefusedWithTwo) {
   }
 }
 
+// KESP_MOUSE is 0 or 1 (or unset); anything else is refused with one line
+// before the screen starts.
+TEST(ExitStatus, AMouseSettingThatIsNeitherZeroNorOneIsRefusedWithTwo) {
+  TempDir dir;
+  WriteShippedControlFile();
+  TmuxSession tmux(InDirectory(dir, "exec '" + BuildExecutable("kespmenu") + "' 2>stderr.txt"), WindowSize{},
+                   std::vector<std::string>{"KESP_MOUSE=2"});
+  EXPECT_EQ(tmux.WaitForExit(), 2);
+  EXPECT_EQ(ReadFile("stderr.txt"), "kespmenu: KESP_MOUSE=2 is neither 0 nor 1\n");
+}
+
 TEST(ExitStatus, WithoutATerminalTheProgramSaysSoAndEndsWithTwo) {
   TempDir dir;
   const std::string command = "exec '" + BuildExecutable("kespmenu") + "' </dev/null >/dev/null 2>stderr.txt";

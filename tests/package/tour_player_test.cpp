@@ -15,6 +15,7 @@
 #include "base/run_time_error.h"
 #include "package/programs/programs.h"
 #include "package/tour/tour_run.h"
+#include "tests/support/gestures.h"
 #include "tests/support/printer_test_support.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_text.h"
@@ -214,6 +215,36 @@ TEST(TourPlayer, AKeyInTheMiddleOfAChapterStopsItAtThatScreenAndTheNextKeyActs) 
   EXPECT_EQ(RowText(tour.console, 16, 19, 44), kSubMenuEntry2);
   EXPECT_TRUE(AllAttr(tour.console, 16, 19, 44, kHighlight));
   EXPECT_EQ(tour.stops, std::vector<std::string>{"The tutorial"});
+}
+
+// A click stops the tour as the first real key does, and does nothing
+// else, neither its press nor its release; the next click acts as its keys.
+TEST(TourPlayer, AClickStopsItLikeAKeyAndTheNextClickActsAsItsKeys) {
+  const Inputs onEntry2 = Click(16, 30);
+  {
+    TourRun tour(false);
+    WriteShippedControlFile();
+    tour.backend.ScriptPauses(kWaitsToTheSubMenu);
+    tour.backend.Script(onEntry2);
+    tour.backend.ScriptPauses(kWholeTour);  // nobody at it: the screen stays
+    EXPECT_FALSE(tour.Play());
+    EXPECT_TRUE(AllAttr(tour.console, 15, 19, 44, kHighlight));
+    EXPECT_EQ(tour.stops, std::vector<std::string>{"The tutorial"});
+  }
+  const Inputs clicks = onEntry2 + onEntry2;
+  const Inputs typed = {Key::Char('x'), keys::Down, keys::Enter};
+  std::vector<std::array<Cell, kScreenCells>> ends;
+  for (const Inputs* script : {&clicks, &typed}) {
+    TourRun tour(false);
+    WriteShippedControlFile();
+    tour.backend.ScriptPauses(kWaitsToTheSubMenu);
+    tour.backend.Script(*script);
+    EXPECT_FALSE(tour.Play());
+    EXPECT_EQ(tour.stops, std::vector<std::string>{"The tutorial"});
+    ends.push_back(tour.console.Cells());
+  }
+  EXPECT_EQ(Rows(ends[0]), Rows(ends[1]));
+  EXPECT_TRUE(ends[0] == ends[1]);
 }
 
 TEST(TourPlayer, AKioskWithNobodyAtItForTheIdleTimeEndsTheRunAndPlaysAgainInAFreshOne) {

@@ -55,35 +55,38 @@ TEST_F(ConsoleTest, ClearScreenBlanksInCurrentBackgroundAndHomesCursor) {
   EXPECT_EQ(console.CursorRow(), 1);
 }
 
-TEST_F(ConsoleTest, WaitKeyTakesTypeAheadFirstAndPresentsBeforeBlocking) {
+TEST_F(ConsoleTest, WaitInputTakesTypeAheadFirstAndPresentsBeforeBlocking) {
+  const PointerEvent press{PointerAction::Press, PointerButton::Left, 8, 40};
   console.TypeAhead(keys::Esc);
+  console.TypeAhead(press);
   backend.Script({keys::Down});
-  EXPECT_EQ(console.WaitKey(), keys::Esc);
+  EXPECT_EQ(console.WaitInput(), Input(keys::Esc));
+  EXPECT_EQ(console.WaitInput(), Input(press));  // keys and pointer events in the order they came
   EXPECT_EQ(backend.Presents(), 0);
-  EXPECT_EQ(console.WaitKey(), keys::Down);
+  EXPECT_EQ(console.WaitInput(), Input(keys::Down));
   EXPECT_EQ(backend.Presents(), 1);
-  EXPECT_THROW(console.WaitKey(), ScriptEnded);
+  EXPECT_THROW(console.WaitInput(), ScriptEnded);
 }
 
 // Keys waiting on the input already, as under key repeat on a slow link.
 class TypedAheadBackend : public HeadlessBackend {
  public:
-  void TakeArrivedKeys(std::deque<Key>& queue) override {
+  void TakeArrivedInput(std::deque<Input>& queue) override {
     queue.insert(queue.end(), arrived.begin(), arrived.end());
     arrived.clear();
   }
-  std::deque<Key> arrived;
+  std::deque<Input> arrived;
 };
 
-TEST(ConsoleWaitKey, DrawsNoFrameWhileKeysAreWaitingOnTheInput) {
+TEST(ConsoleWaitInput, DrawsNoFrameWhileKeysAreWaitingOnTheInput) {
   TypedAheadBackend backend;
   Console console(backend);
   backend.arrived = {keys::Down, keys::Down};
   backend.Script({keys::Enter});
-  EXPECT_EQ(console.WaitKey(), keys::Down);
-  EXPECT_EQ(console.WaitKey(), keys::Down);
+  EXPECT_EQ(console.WaitInput(), Input(keys::Down));
+  EXPECT_EQ(console.WaitInput(), Input(keys::Down));
   EXPECT_EQ(backend.Presents(), 0);
-  EXPECT_EQ(console.WaitKey(), keys::Enter);  // the wait that blocks draws the frame first
+  EXPECT_EQ(console.WaitInput(), Input(keys::Enter));  // the wait that blocks draws the frame first
   EXPECT_EQ(backend.Presents(), 1);
 }
 
@@ -96,14 +99,14 @@ TEST(ConsoleAnnounce, TellsWhatEachKeyLedToWithTheFrameThatWaitsForTheNext) {
   console.Announce("  Estimate Menu  ");
   console.Announce("Create New Estimate");
   console.Announce("Estimate Menu");  // said already for this key
-  console.WaitKey();
+  console.WaitInput();
   console.Announce("   ");
-  console.WaitKey();
+  console.WaitInput();
   console.Announce("Forgotten");
   console.TypeAhead(keys::Up);  // a key taken without a frame: what it led to is never shown
-  console.WaitKey();
+  console.WaitInput();
   console.Announce("Display");
-  console.WaitKey();
+  console.WaitInput();
   EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Estimate Menu. Create New Estimate", "", "Display"}));
 }
 

@@ -105,11 +105,12 @@ TEST_F(TextScreenTest, SaveThenRestoreGivesBackCellsAndMovesImages) {
 
 TEST_F(TextScreenTest, FlushKeyboardDiscardsTypeAhead) {
   console.TypeAhead(keys::Enter);
+  console.TypeAhead(PointerEvent{PointerAction::Press, PointerButton::Left, 1, 1});
   console.TypeAhead(keys::Up);
   screen.FlushKeyboard();
-  EXPECT_FALSE(console.ReadKey().has_value());
+  EXPECT_FALSE(console.ReadInput().has_value());
   backend.Script({Key::Char('a')});
-  EXPECT_EQ(console.WaitKey(), Key::Char('a'));
+  EXPECT_EQ(console.WaitInput(), Input(Key::Char('a')));
 }
 
 TEST(DetectAdapterTest, ColourTerminalIsClassSevenMonochromeIsOne) {

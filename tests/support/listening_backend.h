@@ -15,9 +15,9 @@ class ListeningBackend : public HeadlessBackend {
   using HeadlessBackend::HeadlessBackend;
 
   void Announce(std::string_view text) override { told_ = text; }
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override {
     heard_.push_back(std::exchange(told_, {}));
-    return HeadlessBackend::WaitForKeys(console, queue, deadline);
+    return HeadlessBackend::WaitForInput(console, queue, deadline);
   }
 
   // What was told before each key wait, in order.

@@ -72,9 +72,9 @@ class WatchedBackend : public HeadlessBackend {
  public:
   std::function<void(const Console&)> onWait;
 
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override {
     if (onWait) onWait(console);
-    return HeadlessBackend::WaitForKeys(console, queue, deadline);
+    return HeadlessBackend::WaitForInput(console, queue, deadline);
   }
 };
 

@@ -11,6 +11,12 @@ std::string RowText(const std::array<Cell, kScreenCells>& cells, int row, int co
   return text;
 }
 
+std::vector<std::string> Rows(const std::array<Cell, kScreenCells>& cells) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kScreenRows; ++row) rows.push_back(RowText(cells, row));
+  return rows;
+}
+
 std::string RowText(const Console& console, int row, int col, int length) {
   return RowText(console.Cells(), row, col, length);
 }

@@ -2,6 +2,7 @@
 // Reading the console's cells back in tests.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "screen/console.h"
 
@@ -11,6 +12,9 @@ namespace kesp::test {
 // in a saved screen; a cell outside the screen reads as a blank.
 std::string RowText(const std::array<Cell, kScreenCells>& cells, int row, int col = 1, int length = kScreenColumns);
 std::string RowText(const Console& console, int row, int col = 1, int length = kScreenColumns);
+
+// The 25 rows' characters of a saved screen, for comparing two screens row by row.
+std::vector<std::string> Rows(const std::array<Cell, kScreenCells>& cells);
 
 // The attribute of one cell.
 inline int AttrAt(const Console& console, int row, int col) { return CellAttr(console.At(row, col)); }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -118,6 +119,16 @@ void TmuxSession::SendKeys(const std::vector<std::string>& names) const {
 
 void TmuxSession::SendText(const std::string& text) const { Tmux({"send-keys", "-t", kSessionName, "-l", text}); }
 
+void TmuxSession::SendBytes(const std::string& bytes) const {
+  std::vector<std::string> arguments = {"send-keys", "-t", kSessionName, "-H"};
+  for (const char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    arguments.emplace_back(hex);
+  }
+  Tmux(arguments);
+}
+
 void TmuxSession::Resize(WindowSize size) const {
   Tmux({"resize-window", "-t", kSessionName, "-x", std::to_string(size.columns), "-y", std::to_string(size.rows)});
 }
@@ -138,8 +149,12 @@ std::string TmuxSession::WaitFor(const std::string& text, std::chrono::milliseco
   }
 }
 
-int TmuxSession::PanePid() const {
-  return std::atoi(Tmux({"display-message", "-p", "-t", kSessionName, "#{pane_pid}"}).c_str());
+int TmuxSession::PanePid() const { return std::atoi(PaneFormat("#{pane_pid}").c_str()); }
+
+std::string TmuxSession::PaneFormat(const std::string& format) const {
+  std::string value = Tmux({"display-message", "-p", "-t", kSessionName, format});
+  if (value.ends_with('\n')) value.pop_back();
+  return value;
 }
 
 void TmuxSession::CopyOutputTo(const std::filesystem::path& path) const {

@@ -37,6 +37,9 @@ class TmuxSession {
   void SendKeys(const std::vector<std::string>& names) const;
   // Text typed as it stands.
   void SendText(const std::string& text) const;
+  // Bytes as the terminal sends them (a mouse's report, which tmux cannot
+  // make itself: send-keys only types), each passed to the program unchanged.
+  void SendBytes(const std::string& bytes) const;
   void Resize(WindowSize size) const;
 
   // The screen's text, one line a row.
@@ -50,6 +53,8 @@ class TmuxSession {
 
   // The process the window runs (the command's shell, or what it execs).
   int PanePid() const;
+  // A format of the window's pane as tmux expands it ("#{mouse_sgr_flag}").
+  std::string PaneFormat(const std::string& format) const;
 
   // From now on, everything the program writes is appended to the file
   // `path`; an empty path stops the copy.

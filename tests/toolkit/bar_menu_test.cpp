@@ -31,7 +31,7 @@ class BarMenuTest : public ::testing::Test {
   }
   int Shell(std::initializer_list<Key> script, bool keep = false, int start = 0) {
     backend.Script(script);
-    return TOLBBAR1(console, colours, kItems, 23, keep, start).Choice();
+    return TOLBBAR1(console, colours, kItems, 23, keep, start, {}).Choice();
   }
   // The entry shown highlighted (0 when none is).
   int Highlighted() const {
@@ -68,7 +68,7 @@ class ShellKeyTable : public BarMenuTest, public ::testing::WithParamInterface<K
 TEST_P(ShellKeyTable, GivesTheResultOfTheKeys) {
   const KeyCase& c = GetParam();
   for (const Key k : c.keys) backend.Script(k);
-  const MenuOutcome outcome = TOLBBAR1(console, colours, kItems, 23, c.keep, c.start);
+  const MenuOutcome outcome = TOLBBAR1(console, colours, kItems, 23, c.keep, c.start, {});
   EXPECT_EQ(outcome.Choice(), c.choice);
   const MenuOutcome expected = OutcomeOf(c.choice);
   EXPECT_EQ(outcome.ending, expected.ending);
@@ -118,7 +118,7 @@ TEST_F(BarMenuTest, ShellMenuDrawsItsBoxAndLeavesTheChoiceHighlighted) {
 
 TEST_F(BarMenuTest, EntriesAreCutToTheWidth) {
   backend.Script({keys::Enter});
-  TOLBBAR1(console, colours, kItems, 22, false, 0);
+  TOLBBAR1(console, colours, kItems, 22, false, 0, {});
   EXPECT_EQ(RowText(console, 7, 10, 24), "\xBA  Estimating          \xBA");
   EXPECT_TRUE(AllAttr(console, 7, 11, 22, kHighlight));
   EXPECT_EQ(test::AttrAt(console, 7, 33), kNormal);
@@ -158,7 +158,7 @@ struct NamedMenu {
 };
 
 const NamedMenu kMenus[] = {
-    {"TOLBBAR1", [](Console& c, const ConsoleColours& k) { TOLBBAR1(c, k, kItems, 23, false, 0); }},
+    {"TOLBBAR1", [](Console& c, const ConsoleColours& k) { TOLBBAR1(c, k, kItems, 23, false, 0, {}); }},
     {"BAR1", [](Console& c, const ConsoleColours& k) { BAR1(c, k, kItems, 23, false, 0); }},
     {"BAR2", [](Console& c, const ConsoleColours& k) { BAR2(c, k, kItems, 1, 23); }},
 };

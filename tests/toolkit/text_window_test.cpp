@@ -61,7 +61,7 @@ TEST(ShownWindowAnnouncement, TellsTheWindowsTitleWhenItOpens) {
   backend.Script({keys::Esc, keys::Esc});
   for (const std::string title : {"  Copy An Estimate", ""}) {
     const ShownWindow shown(windows, screen, {{5, 10, 8, 30}, 12, 17, {"a line"}, title}, {0x47, 0x70});
-    console.WaitKey();
+    console.WaitInput();
   }
   EXPECT_EQ(backend.Heard(), (std::vector<std::string>{"Copy An Estimate", ""}));
 }

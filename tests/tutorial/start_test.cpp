@@ -104,9 +104,9 @@ TEST(TutorialStartTest, FromTheShellTheTopicMenuOpensOnItsSecondEntry) {
 class InterveningBackend : public HeadlessBackend {
  public:
   std::function<void()> beforeFirstWait;
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override {
     if (beforeFirstWait) std::exchange(beforeFirstWait, nullptr)();
-    return HeadlessBackend::WaitForKeys(console, queue, deadline);
+    return HeadlessBackend::WaitForInput(console, queue, deadline);
   }
 };
 

@@ -1,7 +1,8 @@
 // The keyboard: the page's key presses as the PC keys a program reads, each
 // [character, scan code], the scan code 0 for a character key and the
 // character 0 for an extended key. Keys pressed while the program is busy wait
-// in the type-ahead queue, as at a PC. The PC's key table is the C++'s (rules.js).
+// in the type-ahead queue, as at a PC, with the pointer events the page hands
+// it among them in the order they came. The PC's key table is the C++'s (rules.js).
 import { ALT, CTRL, NAMED_KEYS, SHIFT, TYPEWRITER_KEYS } from './rules.js';
 
 // The place of a typed letter, digit, minus or equals on the keyboard, which
@@ -107,14 +108,28 @@ export class Keyboard {
     });
   }
 
-  // Moves the waiting keys, as many as `pairs` holds, into it as
-  // (character, scan code) byte pairs; returns how many.
-  take(pairs) {
-    const count = Math.min(this.queue.length, pairs.length / 2);
-    for (const [i, [ch, scan]] of this.queue.splice(0, count).entries()) {
-      pairs[2 * i] = ch;
-      pairs[2 * i + 1] = scan;
-      this.taken?.push([ch, scan]);
+  // A pointer event on the screen's cell at `row` (1-25) and `column`
+  // (1-80), for the program to give its meaning: `action` 1 press, 2
+  // release, 3 wheel up, 4 wheel down; `button` 0 left, 1 middle, 2 right.
+  pointer(row, column, action, button = 0) {
+    this.queue.push({ row, column, action, button });
+    this.wakeUp?.();
+  }
+
+  // Moves the waiting keys and pointer events, as many as `records` holds, into
+  // it in the order they came, four bytes each (screen/browser/browser_backend.cpp):
+  // a key as 0, the character and the scan code; a pointer event as its
+  // action, button, row and column. Returns how many.
+  take(records) {
+    const count = Math.min(this.queue.length, records.length / 4);
+    for (const [i, entry] of this.queue.splice(0, count).entries()) {
+      if (Array.isArray(entry)) {
+        const [ch, scan] = entry;
+        records.set([0, ch, scan, 0], 4 * i);
+        this.taken?.push([ch, scan]);
+      } else {
+        records.set([entry.action, entry.button, entry.row, entry.column], 4 * i);
+      }
     }
     return count;
   }

@@ -109,8 +109,8 @@ const page = {
     folder.store();  // what the program wrote before this wait
     return keyboard.arrived(milliseconds);
   },
-  takeKeys(pairs) {
-    const count = keyboard.take(pairs);
+  takeKeys(records) {
+    const count = keyboard.take(records);
     if (count > 0) watchTour.hidden = true;
     return count;
   },

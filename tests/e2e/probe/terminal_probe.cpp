@@ -1,6 +1,8 @@
 // A small program for the end-to-end tests of the real terminal: it draws
 // glyphs and colour samples at known cells, then shows each key it gets as
-// "key N: ch,scan" until q ends it.
+// "key N: ch,scan" and each pointer event as "pointer N: left press at
+// row,column" (the console's cell) until q ends it.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -32,6 +34,7 @@ constexpr Sample kSamples[] = {
 constexpr int kForegroundRow = 5;  // "0123456789ABCDEF", foreground n on black
 constexpr int kBackgroundRow = 6;  // "01234567", white on background n
 constexpr int kKeyRow = 12;
+constexpr std::size_t kLineWidth = 40;  // what a shorter line after a longer one blanks out
 constexpr int kBorder = 3;
 
 void Draw(Console& console) {
@@ -61,11 +64,14 @@ int main() {
     Console console(*terminal.display);
     Draw(console);
     for (int count = 1;; ++count) {
-      const kesp::Key key = console.WaitKey();
-      if (key.IsChar('q')) break;
+      const kesp::Input input = console.WaitInput();
+      const auto* key = std::get_if<kesp::Key>(&input);
+      if (key && key->IsChar('q')) break;
+      const std::string shown =
+          key ? "key " + std::to_string(count) + ": " + std::to_string(key->ch) + "," + std::to_string(key->scan) + "    "
+              : "pointer " + std::to_string(count) + ": " + kesp::Describe(input);
       console.Locate(kKeyRow, 1);
-      console.Print("key " + std::to_string(count) + ": " + std::to_string(key.ch) + "," + std::to_string(key.scan) +
-                    "    ");
+      console.Print(shown + std::string(kLineWidth - std::min(shown.size(), kLineWidth), ' '));
     }
   } catch (const kesp::TerminalGone&) {
     return 3;

@@ -11,7 +11,7 @@
 namespace kesp {
 namespace {
 
-using Keys = std::vector<Key>;
+using Keys = std::vector<Input>;  // keys and pointer events
 
 const Key kIns = Key::Extended(keys::kIns);
 const Key kDel = Key::Extended(keys::kDel);
@@ -24,7 +24,7 @@ Key Pc(std::uint8_t scan) { return Key::Extended(scan); }
 
 std::string Show(const Keys& keys) {
   std::string text;
-  for (const Key key : keys) text += Describe(key) + " ";
+  for (const Input& input : keys) text += Describe(input) + " ";
   return text;
 }
 
@@ -97,8 +97,8 @@ const std::vector<Case> kWaitOver = {
 
 TEST(KeyDecoder, DecodesEveryFormOnceTheWaitIsOver) {
   for (const Case& c : kWaitOver) {
-    const DecodedKeys decoded = DecodeKeys(c.bytes, true);
-    EXPECT_EQ(decoded.keys, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.keys);
+    const DecodedInput decoded = DecodeInput(c.bytes, true);
+    EXPECT_EQ(decoded.input, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.input);
     EXPECT_EQ(decoded.consumed, c.bytes.size()) << testing::PrintToString(c.bytes);
   }
 }
@@ -118,8 +118,8 @@ TEST(KeyDecoder, LeavesAnUnfinishedKeyUntilTheWaitIsOver) {
       {"\x1b[" + std::string(70, '1'), Keys(7, Char('1')), 72}, {"\x1b[?" + std::string(40, '1'), {}, 0},
   };
   for (const Pending& c : cases) {
-    const DecodedKeys decoded = DecodeKeys(c.bytes, false);
-    EXPECT_EQ(decoded.keys, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.keys);
+    const DecodedInput decoded = DecodeInput(c.bytes, false);
+    EXPECT_EQ(decoded.input, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.input);
     EXPECT_EQ(decoded.consumed, c.consumed) << testing::PrintToString(c.bytes);
   }
 }
@@ -158,8 +158,8 @@ TEST(KeyDecoder, TakesTheKeyboardProtocolsFormOfEveryKeyAtOnce) {
       const bool letterForm = form.final != '~' && form.final != 'u';
       const std::string parameters = held != 0 ? form.number + ';' + ProtocolModifiers(held) : letterForm ? "" : form.number;
       const std::string bytes = "\x1b[" + parameters + form.final;
-      const DecodedKeys decoded = DecodeKeys(bytes, false);
-      EXPECT_EQ(decoded.keys, Expected(CodeWith(NamedKeyCodes(form.key), held))) << testing::PrintToString(bytes);
+      const DecodedInput decoded = DecodeInput(bytes, false);
+      EXPECT_EQ(decoded.input, Expected(CodeWith(NamedKeyCodes(form.key), held))) << testing::PrintToString(bytes);
       EXPECT_EQ(decoded.consumed, bytes.size()) << testing::PrintToString(bytes);
     }
     // A typewriter key is its character unshifted; alone or with Shift it types it.
@@ -169,7 +169,7 @@ TEST(KeyDecoder, TakesTheKeyboardProtocolsFormOfEveryKeyAtOnce) {
       const bool capital = held == kShift && key.character >= 'a' && key.character <= 'z';
       const Key typed = Char(capital ? static_cast<char>(key.character - 'a' + 'A') : key.character);
       const Key expected = (held & (kCtrl | kAlt)) != 0 ? CodeWith(key.codes, held) : typed;
-      EXPECT_EQ(DecodeKeys(bytes, false).keys, Expected(expected)) << testing::PrintToString(bytes);
+      EXPECT_EQ(DecodeInput(bytes, false).input, Expected(expected)) << testing::PrintToString(bytes);
     }
   }
   const std::vector<Case> cases = {
@@ -185,8 +185,8 @@ TEST(KeyDecoder, TakesTheKeyboardProtocolsFormOfEveryKeyAtOnce) {
       {"\x1b[57376u", {}}, {"\x1b[97:65;5u", {}}, {"\x1b[97;5:3u", {}}, {"\x1b[u", {}},
   };
   for (const Case& c : cases) {
-    const DecodedKeys decoded = DecodeKeys(c.bytes, false);
-    EXPECT_EQ(decoded.keys, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.keys);
+    const DecodedInput decoded = DecodeInput(c.bytes, false);
+    EXPECT_EQ(decoded.input, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.input);
     EXPECT_EQ(decoded.consumed, c.bytes.size()) << testing::PrintToString(c.bytes);
   }
 }
@@ -198,8 +198,8 @@ Keys DecodeInPieces(const std::string& bytes, const std::vector<std::size_t>& cu
   std::string pending;
   std::size_t from = 0;
   auto take = [&](bool waitOver) {
-    const DecodedKeys decoded = DecodeKeys(pending, waitOver, extra);
-    keys.insert(keys.end(), decoded.keys.begin(), decoded.keys.end());
+    const DecodedInput decoded = DecodeInput(pending, waitOver, extra);
+    keys.insert(keys.end(), decoded.input.begin(), decoded.input.end());
     pending.erase(0, decoded.consumed);
   };
   for (const std::size_t cut : cuts) {
@@ -221,6 +221,58 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsGivesTheSameKeys) {
   }
 }
 
+PointerEvent Pointer(PointerAction action, PointerButton button, int row, int column) {
+  return {action, button, row, column};
+}
+PointerEvent Wheel(PointerAction step, int row, int column) { return {step, PointerButton::Left, row, column}; }
+
+// The mouse's SGR reports, Esc [ < button ; column ; row and M (a press or a
+// step of the wheel) or m (a release), on the terminal's cell: each whole as
+// it comes, with no Esc wait, however the bytes are split.
+TEST(KeyDecoder, ReadsTheMousesSgrReportsAsPointerEvents) {
+  using enum PointerAction;
+  using enum PointerButton;
+  const std::vector<Case> cases = {
+      {"\x1b[<0;40;8M", {Pointer(Press, Left, 8, 40)}},
+      {"\x1b[<0;40;8m", {Pointer(Release, Left, 8, 40)}},
+      {"\x1b[<1;1;1M", {Pointer(Press, Middle, 1, 1)}},
+      {"\x1b[<2;80;25m", {Pointer(Release, Right, 25, 80)}},
+      {"\x1b[<64;3;2M", {Wheel(WheelUp, 2, 3)}},
+      {"\x1b[<65;3;2M", {Wheel(WheelDown, 2, 3)}},
+      // Shift 4, Alt 8 and Ctrl 16 held with the button are passed over
+      {"\x1b[<4;40;8M", {Pointer(Press, Left, 8, 40)}},
+      {"\x1b[<26;40;8m", {Pointer(Release, Right, 8, 40)}},
+      {"\x1b[<81;3;2M", {Wheel(WheelDown, 2, 3)}},
+      // a cell of a large terminal; a click among keys
+      {"\x1b[<0;300;120M", {Pointer(Press, Left, 120, 300)}},
+      {"a\x1b[<0;5;3M\x1b[<0;5;3m\x1b[B",
+       {Char('a'), Pointer(Press, Left, 3, 5), Pointer(Release, Left, 3, 5), keys::Down}},
+      // motion, the buttons beyond the third, the wheel's sideways steps and its releases: nothing
+      {"\x1b[<32;40;8M", {}}, {"\x1b[<35;40;9M", {}}, {"\x1b[<66;40;8M", {}}, {"\x1b[<67;40;8M", {}},
+      {"\x1b[<128;40;8M", {}}, {"\x1b[<64;40;8m", {}}, {"\x1b[<3;40;8M", {}},
+      // malformed reports go whole, and what follows is a key of its own
+      {"\x1b[<0;40Mx", {Char('x')}}, {"\x1b[<0;40;8;1M", {}}, {"\x1b[<;40;8M", {}}, {"\x1b[<0;;8M", {}},
+      {"\x1b[<0;40;M", {}}, {"\x1b[<0;0;8M", {}}, {"\x1b[<0;40;0m", {}}, {"\x1b[<0:1;40;8M", {}},
+      {"\x1b[<M", {}}, {"\x1b[<99999999999;40;8M", {}}, {"\x1b[<0;40;8u", {}}, {"\x1b[<u", {}},
+      {"\x1b[<0;40;8\x1b[A", {keys::Up}},  // broken off by the next key
+  };
+  for (const Case& c : cases) {
+    const DecodedInput decoded = DecodeInput(c.bytes, false);
+    EXPECT_EQ(decoded.input, c.keys) << testing::PrintToString(c.bytes) << " gave " << Show(decoded.input);
+    EXPECT_EQ(decoded.consumed, c.bytes.size()) << testing::PrintToString(c.bytes);
+    std::vector<std::size_t> everyByte;
+    for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) everyByte.push_back(cut);
+    EXPECT_EQ(DecodeInPieces(c.bytes, everyByte), c.keys) << testing::PrintToString(c.bytes);
+  }
+  // An unfinished report waits for the rest, or for the wait to end it.
+  for (const std::string unfinished : {"\x1b[<", "\x1b[<0;40;8", "\x1b[<65;"}) {
+    EXPECT_EQ(DecodeInput(unfinished, false).consumed, 0u) << testing::PrintToString(unfinished);
+    const DecodedInput over = DecodeInput(unfinished, true);
+    EXPECT_EQ(over.consumed, unfinished.size());
+    EXPECT_TRUE(over.input.empty()) << Show(over.input);
+  }
+}
+
 TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
   // A console whose F1 and F2 send Esc [ M and Esc [ N, and a terminal whose F1 sends Esc [ 224 z.
   const KeyTable extra = {{"\x1b[M", keys::F(1)}, {"\x1b[N", keys::F(2)}, {"\x1b[224z", keys::F(1)}};
@@ -235,9 +287,9 @@ TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
       {"\x1b[A", {keys::Up}, {keys::Up}},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(DecodeKeys(row.bytes, true, extra).keys, row.with) << testing::PrintToString(row.bytes);
+    EXPECT_EQ(DecodeInput(row.bytes, true, extra).input, row.with) << testing::PrintToString(row.bytes);
     EXPECT_EQ(DecodeInPieces(row.bytes, {1, 2, 3}, extra), row.with) << testing::PrintToString(row.bytes);
-    EXPECT_EQ(DecodeKeys(row.bytes, true).keys, row.without) << testing::PrintToString(row.bytes);
+    EXPECT_EQ(DecodeInput(row.bytes, true).input, row.without) << testing::PrintToString(row.bytes);
   }
 }
 
@@ -247,7 +299,7 @@ TEST(KeyDecoder, TakesTheTerminalsOwnKeyStrings) {
 // bytes are split.
 TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b[[OO?0123;;~$^@AHPZazu\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
+      std::string("\x1b\x1b\x1b[[OO?<0123;;~$^@AHMPZamzu\r\x7f\x80\xbf\xc3\xe2\xf0\xff") + std::string(1, '\0');
   std::mt19937 random(437);
   for (int round = 0; round < 3000; ++round) {
     std::string bytes;
@@ -255,11 +307,14 @@ TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
     for (int i = 0; i < length; ++i) {
       bytes += random() % 4 ? alphabet[random() % alphabet.size()] : static_cast<char>(random() % 256);
     }
-    const DecodedKeys whole = DecodeKeys(bytes, true);
+    const DecodedInput whole = DecodeInput(bytes, true);
     ASSERT_EQ(whole.consumed, bytes.size()) << testing::PrintToString(bytes);
-    for (const Key key : whole.keys) ASSERT_FALSE(key.ch == 0 && key.scan == 0) << testing::PrintToString(bytes);
+    for (const Input& input : whole.input) {
+      const Key* key = std::get_if<Key>(&input);
+      ASSERT_FALSE(key && key->ch == 0 && key->scan == 0) << testing::PrintToString(bytes);
+    }
 
-    const DecodedKeys early = DecodeKeys(bytes, false);
+    const DecodedInput early = DecodeInput(bytes, false);
     ASSERT_LE(early.consumed, bytes.size());
     ASSERT_LE(bytes.size() - early.consumed, 66u) << testing::PrintToString(bytes);
 
@@ -267,7 +322,7 @@ TEST(KeyDecoder, RandomBytesNeverStickOrDependOnHowTheyArrive) {
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
       if (random() % 3 == 0) cuts.push_back(cut);
     }
-    ASSERT_EQ(DecodeInPieces(bytes, cuts), whole.keys) << testing::PrintToString(bytes);
+    ASSERT_EQ(DecodeInPieces(bytes, cuts), whole.input) << testing::PrintToString(bytes);
   }
 }
 

@@ -57,6 +57,23 @@ TEST_F(ScreenPictureTest, StandsInTheMiddleWithTheBorderColourAllAround) {
   EXPECT_EQ(ScreenPicture(console, Palette::kMonochrome, {30, 100}).At(0, 0), TerminalCell{});
 }
 
+// A click on the terminal lands on the console's cell that the picture shows there.
+TEST(ConsoleCellAt, IsTheCellThePictureShowsAndNothingOnTheBorder) {
+  const struct {
+    TerminalSize size;
+    CellPlace shown;
+    std::optional<CellPlace> cell;
+  } cases[] = {
+      {{25, 80}, {1, 1}, CellPlace{1, 1}},   {{25, 80}, {25, 80}, CellPlace{25, 80}},
+      {{30, 100}, {3, 11}, CellPlace{1, 1}}, {{30, 100}, {27, 90}, CellPlace{25, 80}},
+      {{30, 100}, {2, 50}, std::nullopt},    {{30, 100}, {15, 10}, std::nullopt},
+      {{30, 100}, {28, 50}, std::nullopt},   {{30, 100}, {15, 91}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConsoleCellAt(c.size, c.shown), c.cell) << c.shown.row << "," << c.shown.column;
+  }
+}
+
 // A per-key frame costs the same on a larger terminal: only what changed is sent.
 TEST_F(ScreenPictureTest, AFramesBytesDoNotGrowWithTheTerminal) {
   std::size_t bytes[2] = {};

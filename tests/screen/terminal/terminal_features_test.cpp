@@ -84,7 +84,7 @@ TEST(TerminalFeatures, AreDecidedFromTerminfoTheAnswersAndTheKnownTerminals) {
     std::string bytes = c.answers + (c.answers.ends_with("c") ? "" : "\x1b[?62;22c");
     ProbeReplies replies;
     TakeProbeReplies(bytes, replies);
-    const TerminalFeatures features = FeaturesOf(*caps, palette, c.choice, replies);
+    const TerminalFeatures features = FeaturesOf(*caps, palette, c.choice, MouseChoice::kTake, replies);
     EXPECT_EQ(features.synchronizedOutput, c.synchronized);
     EXPECT_EQ(features.keyboardProtocol, c.keyboard);
     EXPECT_EQ(GivenBack(features.palette, replies), c.palette);
@@ -113,7 +113,8 @@ TEST(TerminalFeatures, RepeatAndEraseWhereTheTrialOrTheKnownTerminalShowIt) {
     const std::optional<TerminalCapabilities> caps = ReadTerminfo(c.term);
     ASSERT_TRUE(caps.has_value());
     const FrameWriter::BeyondTerminfo beyond =
-        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, Replies(c.answers)).beyondTerminfo;
+        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, MouseChoice::kTake, Replies(c.answers))
+            .beyondTerminfo;
     EXPECT_EQ(beyond.repeat, c.repeat);
     EXPECT_EQ(beyond.eraseCharacters, c.erase);
     EXPECT_EQ(beyond.backgroundErase, c.backgroundErase);
@@ -148,6 +149,42 @@ TEST(TerminalFeatures, TheSettingIsPcTerminalOrNothingElse) {
   EXPECT_EQ(PaletteChoiceOf("pc"), PaletteChoice::kPc);
   EXPECT_EQ(PaletteChoiceOf("terminal"), PaletteChoice::kTerminal);
   for (const char* wrong : {"PC", "ansi", "pc ", "1"}) EXPECT_EQ(PaletteChoiceOf(wrong), std::nullopt) << wrong;
+}
+
+// The mouse's reports where the entry names a mouse and the terminal has
+// the SGR form, by its DECRQM answer for mode 1006 or by its known row.
+TEST(TerminalFeatures, TakeTheMouseWhereTheEntryNamesOneAndTheTerminalConfirmsSgrReports) {
+  const struct {
+    const char* what;
+    const char* term;
+    std::string answers;
+    MouseChoice choice;
+    bool mouse;
+  } cases[] = {
+      {"mode 1006 reset", "xterm-256color", "\x1b[?1006;2$y", MouseChoice::kTake, true},
+      {"mode 1006 set", "xterm-256color", "\x1b[?1006;1$y", MouseChoice::kTake, true},
+      {"mode 1006 not there", "xterm-256color", "\x1b[?1006;0$y", MouseChoice::kTake, false},
+      {"mode 1006 not answered", "xterm-256color", "", MouseChoice::kTake, false},
+      {"tmux 3.3a, by its row", "tmux-256color", "\x1bP>|tmux 3.3a\x1b\\", MouseChoice::kTake, true},
+      {"a tmux after the row's versions", "tmux-256color", "\x1bP>|tmux 3.4\x1b\\", MouseChoice::kTake, false},
+      {"KESP_MOUSE=0", "xterm-256color", "\x1b[?1006;2$y", MouseChoice::kLeave, false},
+      {"an entry without kmous", "vt220", "\x1b[?1006;2$y", MouseChoice::kTake, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<TerminalCapabilities> caps = ReadTerminfo(c.term);
+    ASSERT_TRUE(caps.has_value());
+    const TerminalFeatures features =
+        FeaturesOf(*caps, Palette::kSixteenColours, PaletteChoice::kPc, c.choice, Replies(c.answers));
+    EXPECT_EQ(features.mouseReports, c.mouse);
+  }
+}
+
+TEST(TerminalFeatures, TheMouseSettingIsOneZeroOrNothingElse) {
+  EXPECT_EQ(MouseChoiceOf(nullptr), MouseChoice::kTake);
+  for (const char* take : {"", "1"}) EXPECT_EQ(MouseChoiceOf(take), MouseChoice::kTake) << take;
+  EXPECT_EQ(MouseChoiceOf("0"), MouseChoice::kLeave);
+  for (const char* wrong : {"2", "on", "yes", "01", " 0", "-1"}) EXPECT_EQ(MouseChoiceOf(wrong), std::nullopt) << wrong;
 }
 
 TEST(KnownTerminals, HoldBetweenTheirVersionsAndForTheirNameOnly) {
