@@ -33,9 +33,9 @@ class EndingDisplay final : public HeadlessBackend {
   EndingDisplay(Seen& seen, bool goesAway) : seen_(seen), goesAway_(goesAway) { seen_.displayOpen = true; }
   ~EndingDisplay() override { seen_.displayOpen = false; }
 
-  bool WaitForKeys(const Console& console, std::deque<Key>& queue, std::optional<KeyDeadline> deadline) override {
+  bool WaitForInput(const Console& console, std::deque<Input>& queue, std::optional<KeyDeadline> deadline) override {
     if (goesAway_) throw DisplayGone("the display has gone away");
-    return HeadlessBackend::WaitForKeys(console, queue, deadline);
+    return HeadlessBackend::WaitForInput(console, queue, deadline);
   }
 
  private:

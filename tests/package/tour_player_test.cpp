@@ -222,7 +222,7 @@ TEST(TourPlayer, AKeyInTheMiddleOfAChapterStopsItAtThatScreenAndTheNextKeyActs) 
 TEST(TourPlayer, AClickStopsItLikeAKeyAndTheNextClickActsAsItsKeys) {
   const Inputs onEntry2 = Click(16, 30);
   {
-    TourRun tour(false);
+    TourRun tour(TourUse::kOnce);
     WriteShippedControlFile();
     tour.backend.ScriptPauses(kWaitsToTheSubMenu);
     tour.backend.Script(onEntry2);
@@ -235,7 +235,7 @@ TEST(TourPlayer, AClickStopsItLikeAKeyAndTheNextClickActsAsItsKeys) {
   const Inputs typed = {Key::Char('x'), keys::Down, keys::Enter};
   std::vector<std::array<Cell, kScreenCells>> ends;
   for (const Inputs* script : {&clicks, &typed}) {
-    TourRun tour(false);
+    TourRun tour(TourUse::kOnce);
     WriteShippedControlFile();
     tour.backend.ScriptPauses(kWaitsToTheSubMenu);
     tour.backend.Script(*script);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include "screen/console.h"
 #include "screen/terminal/terminal_backend.h"
@@ -30,9 +31,11 @@ int main(int argc, char** argv) {
     console.ClearScreen();
     keys << "ready" << std::endl;
     for (;;) {
-      const kesp::Key key = console.WaitKey();
-      if (key.IsChar('q')) return 0;
-      keys << int{key.ch} << ',' << int{key.scan} << std::endl;
+      const kesp::Input input = console.WaitInput();
+      const auto* key = std::get_if<kesp::Key>(&input);
+      if (key == nullptr) continue;  // the mouse: no key to report
+      if (key->IsChar('q')) return 0;
+      keys << int{key->ch} << ',' << int{key->scan} << std::endl;
     }
   } catch (const kesp::TerminalGone&) {
     return 3;

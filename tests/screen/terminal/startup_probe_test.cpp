@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <variant>
 #include <vector>
 #include <string>
 
@@ -139,9 +140,9 @@ TEST(StartupProbe, AnAnswerInPiecesIsNoKeysWhileItsRestIsToCome) {
     reader.TakeProbeReplies(replies);
   };
   arrive("a\x1b]4;1;rgb:cd00/0000/0000\x1b");  // rxvt-unicode's lone Esc: the next sequence still to come
-  const std::vector<Key> before = reader.Take();
+  const std::vector<Input> before = reader.Take();
   ASSERT_EQ(before.size(), 1u);
-  EXPECT_TRUE(before[0].IsChar('a'));
+  EXPECT_TRUE(std::get<Key>(before[0]).IsChar('a'));
   EXPECT_TRUE(reader.Take().empty());
   arrive("\x1b[?1;2c");
   EXPECT_TRUE(reader.Take().empty());
