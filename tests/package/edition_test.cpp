@@ -110,7 +110,8 @@ TEST(Edition, WhatCannotWorkIsRefusedBeforeTheDisplayOpensAndSaidOnce) {
     const char* said;
     int displaysOpened;
   } cases[] = {
-      {{}, "NOSUCH", std::nullopt, "", kRunFailed, "NOSUCH is not part of this build", 0},
+      {{}, "NOSUCH", std::nullopt, "", kRunFailed,
+       "NOSUCH is not part of this build: the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2", 0},
       {{.settingsFault = "KESP_X=\"y\" cannot work"}, "KESPTEXT", std::nullopt, "", kRunRefused,
        "KESP_X=\"y\" cannot work", 0},
       {{}, "KESPTEXT", TourUse::kOnce, "fast", kRunRefused,
