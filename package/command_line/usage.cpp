@@ -77,7 +77,8 @@ constexpr std::array<Entry, 5> kHelpAndLeaving = {{
      "the menu's bottom line lead to its menus (E, D, P, N and S) and back to the tutorial (X)."},
     {"any key but Esc",
      "on a demonstration screen: hides or shows its help window. With the window shown, Esc goes on to the "
-     "next screen."},
+     "next screen; in a report's explanation window, any key but Esc prints the report, and Esc goes back "
+     "without printing."},
     {"Esc",
      "back a step; ends the run on the title screen or topic menu. Those are the tutorial's, and the end of "
      "the run clears the screen and gives the terminal back as it was."},
