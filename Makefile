@@ -35,6 +35,8 @@ WEB_SITE = $(WEB_BUILD)/site
 WEB_TESTS = tests/web
 WEB_PACKAGES = $(WEB_TESTS)/node_modules/.package-lock.json
 WEB_ENV = NODE_PATH=$(or $(NODE_PATH),/usr/share/nodejs)
+# The port make run-web serves the site on.
+PORT ?= 8080
 # make test runs the browser tests after the terminal's; the sanitized run leaves them out.
 BROWSER_TESTS ?= yes
 WEB_CONFIG = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node);--no-experimental-fetch
@@ -109,8 +111,9 @@ web-site:
 test-web: web $(WEB_PACKAGES)
 	@$(BROWSER_TEST_COMMAND)
 
+# The site on http://localhost:$(PORT), the same address at every start.
 run-web: web
-	@node tools/serve-site.mjs $(WEB_SITE)
+	@node tools/serve-site.mjs $(WEB_SITE) $(PORT)
 
 $(WEB_PACKAGES): $(WEB_TESTS)/package.json $(WEB_TESTS)/package-lock.json
 	@node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' || \

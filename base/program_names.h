@@ -2,6 +2,7 @@
 // The names by which the programs of the package hand over to each other,
 // one constant for each line of the program list: programs::KESPMENU is
 // "KESPMENU".
+#include <string>
 #include <string_view>
 
 namespace kesp::programs {
@@ -12,5 +13,9 @@ namespace kesp::programs {
 
 // Where a run starts unless it is told another program: the tutorial.
 inline constexpr std::string_view kFirstProgram = KESPTEXT;
+
+// Every program's name, in the list's order, as a sentence names them:
+// "KESPTEXT, KESPMENU, ... and KESPDMO2".
+std::string NamesInWords();
 
 }  // namespace kesp::programs

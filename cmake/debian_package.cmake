@@ -1,5 +1,6 @@
 # `make package`: a Debian package made by CPack from the install rules, its
-# dependencies on shared libraries found by dpkg-shlibdeps.
+# dependencies on shared libraries found by dpkg-shlibdeps, its Installed-Size
+# counted as dpkg counts it (cmake/debian_installed_size.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kesp)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -26,4 +27,7 @@ endif()
 # KESP_PRINTER='|lp ...' prints through CUPS, for which its client is all
 # the package needs on the machine.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
+# CPack counts each symbolic link as a copy of its file in Installed-Size:
+# the package is built again with the true figure once CPack has made it.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian_installed_size.cmake)
 include(CPack)

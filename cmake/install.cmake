@@ -2,8 +2,8 @@
 # terminal edition (package/terminal/CMakeLists.txt): the launcher
 # kesp alone in bin/, the executable and its links in libexec/kesp/, the
 # shipped control file and the tour's steps in share/kesp/, the manual page
-# in section 1, and the README with its pictures, the copyright and the
-# changelog in share/doc/kesp/. Each install into a prefix is recorded for
+# in section 1, and the guide for users with its pictures, the copyright and
+# the changelog in share/doc/kesp/. Each install into a prefix is recorded for
 # `make uninstall` (cmake/uninstall.cmake).
 include(GNUInstallDirs)
 
@@ -26,8 +26,8 @@ list(TRANSFORM KESP_PROGRAM_LINKS PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUT
 install(FILES ${program_links} DESTINATION ${KESP_EXECUTABLE_DIR})
 get_target_property(shipped_tour kesp_tour KESP_SHIPPED_TOUR)
 install(FILES ${CMAKE_SOURCE_DIR}/data/TOLBCNTL.FIL ${shipped_tour} DESTINATION ${KESP_SHARED_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${KESP_DOCUMENTS_DIR})
-# The README's pictures, where its links find them.
+# The pictures of the guide for users (cmake/package_documents.cmake), where
+# its links find them.
 file(GLOB readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.png)
 install(FILES ${readme_pictures} DESTINATION ${KESP_PICTURES_DIR})
 include(${CMAKE_SOURCE_DIR}/cmake/package_documents.cmake)

@@ -1,7 +1,7 @@
 # The package's documents as Debian has them, installed in share/doc/kesp/:
-# the licence as a machine-readable copyright file, and the changelog
-# compressed with gzip -9n (no name, no time stamp: the same bytes at every
-# build), as the manual page is.
+# the guide for users made from the README, the licence as a machine-readable
+# copyright file, and the changelog compressed with gzip -9n (no name, no time
+# stamp: the same bytes at every build), as the manual page is.
 set(KESP_PACKAGE_CONTACT "kesp maintainers <kesp@example.invalid>"
     CACHE STRING "The Debian package's Maintainer field, and the copyright file's Upstream-Contact")
 set(KESP_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
@@ -41,6 +41,23 @@ add_custom_command(OUTPUT ${KESP_DOC_DIR}/changelog.gz
   COMMAND gzip -9nkf ${KESP_DOC_DIR}/changelog
   DEPENDS ${KESP_DOC_DIR}/changelog
   COMMENT "Compressing the changelog")
-add_custom_target(package_documents ALL DEPENDS ${KESP_DOC_DIR}/changelog.gz)
 
-install(FILES ${KESP_DOC_DIR}/copyright ${KESP_DOC_DIR}/changelog.gz DESTINATION ${KESP_DOCUMENTS_DIR})
+# The guide for users (cmake/user_guide.cmake): the README's parts for users
+# as a page for a browser, README.html, which Debian leaves uncompressed so
+# that its pictures show, and as text, README.md.gz.
+find_program(KESP_CMARK cmark-gfm)
+set(KESP_GUIDE_DIR ${KESP_DOC_DIR}/guide)
+set(guide_sources ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/user_guide.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/user_guide.html.in)
+add_custom_command(OUTPUT ${KESP_GUIDE_DIR}/README.html ${KESP_GUIDE_DIR}/README.md.gz
+  COMMAND ${CMAKE_COMMAND} -DREADME=${CMAKE_SOURCE_DIR}/README.md -DPAGE=${CMAKE_SOURCE_DIR}/cmake/user_guide.html.in
+          -DGUIDE=${KESP_GUIDE_DIR} -DCMARK=${KESP_CMARK} -P ${CMAKE_SOURCE_DIR}/cmake/user_guide.cmake
+  COMMAND gzip -9nkf ${KESP_GUIDE_DIR}/README.md
+  DEPENDS ${guide_sources}
+  COMMENT "Making the guide for users from the README")
+
+add_custom_target(package_documents ALL DEPENDS ${KESP_DOC_DIR}/changelog.gz ${KESP_GUIDE_DIR}/README.html
+                                                ${KESP_GUIDE_DIR}/README.md.gz)
+
+install(FILES ${KESP_DOC_DIR}/copyright ${KESP_DOC_DIR}/changelog.gz ${KESP_GUIDE_DIR}/README.html
+              ${KESP_GUIDE_DIR}/README.md.gz DESTINATION ${KESP_DOCUMENTS_DIR})

@@ -3,10 +3,11 @@
 // build/bin/readme_pictures from docs/<name>.cells), photographed at its
 // size; the printed report's PDF page, drawn by pdftoppm; and the browser
 // edition on a phone, its page started afresh at a phone's size, scale and
-// touch screen.
+// touch screen, with the text of what it shows beside the picture
+// (docs/phone.page, which a browser test holds the page against).
 //   node tools/readme_pictures.mjs OUT DOCS SITE
 import { execFileSync } from 'node:child_process';
-import { readdirSync } from 'node:fs';
+import { readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -15,10 +16,10 @@ import { serveSite } from './serve-site.mjs';
 
 const REPOSITORY = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 // playwright-core and the chromium it drives, as the browser tests have them.
-const { chromium, devices } = createRequire(join(REPOSITORY, 'tests/web/package.json'))('playwright-core');
+const { chromium } = createRequire(join(REPOSITORY, 'tests/web/package.json'))('playwright-core');
 const { chromiumExecutable } = await import(pathToFileURL(join(REPOSITORY, 'tests/web/support/browser.mjs')).href);
-
-const PHONE = devices['Pixel 7'];
+const { PHONE, PHONE_PAGE, describePage, openPhonePage } =
+  await import(pathToFileURL(join(REPOSITORY, 'tests/web/support/phone_picture.mjs')).href);
 const FLAGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'];
 
 const [out, docs, site] = process.argv.slice(2).map((path) => resolve(path));
@@ -43,18 +44,16 @@ function printouts() {
   }
 }
 
-// The tutorial's title screen, on a fresh start with its files in memory.
+// The tutorial's title screen, on a fresh start with its files in memory,
+// and the text of what the page shows.
 async function phone(browser) {
   const { server, url } = await serveSite(site, 0);
   try {
     const context = await browser.newContext({ ...PHONE });
-    const page = await context.newPage();
-    await page.goto(`${url}?memfs`);
-    await page.waitForFunction(() => window.kespPage && window.kespPage.state !== 'loading');
-    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('COLOR OR EGA'));
-    await page.evaluate(() => document.fonts.ready);
+    const page = await openPhonePage(context, url);
     const picture = join(docs, 'phone.png');
     await page.screenshot({ path: picture });
+    writeFileSync(join(docs, PHONE_PAGE), await describePage(page));
     console.log(picture);
     await context.close();
   } finally {

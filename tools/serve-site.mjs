@@ -1,8 +1,8 @@
 // A small static web server for the browser edition's site folder: GET and
 // HEAD of the files in that folder only, on the loopback address, every
 // answer under the site's content security policy. With no port (or port 0)
-// it takes a free one. Run as a program it prints the address and serves
-// until stopped:
+// it takes a free one. Run as a program (make run-web) it serves on the port
+// it is given, else 8080, prints the address and serves until stopped:
 //   node tools/serve-site.mjs build-web/site [port]
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
@@ -97,8 +97,32 @@ export async function serveSite(folder, port = 0) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
+// Run as a program, the same address at every start: the browser keeps what
+// the page stored for its origin (the monitor choice, the printouts, the
+// offline copy, an installed app), which a new port would lose.
+const DEFAULT_PORT = 8080;
+
+// Why the server could not listen on `port`, for the one line it says.
+function listenFailure(error, port) {
+  const why = {
+    EADDRINUSE: `port ${port} is in use by another program`,
+    EACCES: `port ${port} is not open to this user`,
+  }[error.code] ?? error.message;
+  return `The demonstration cannot be served: ${why} (make run-web PORT=8081 serves on another port)`;
+}
+
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [folder = 'build-web/site', port = '0'] = process.argv.slice(2);
-  const { url } = await serveSite(folder, Number(port));
-  console.log(`The demonstration is at ${url} (Ctrl-C stops the server)`);
+  const [folder = 'build-web/site', given = ''] = process.argv.slice(2);
+  const port = given === '' ? DEFAULT_PORT : Number(given);
+  if (!Number.isInteger(port) || port < 1 || port > 65535) {
+    console.error(`The demonstration cannot be served: the port is a number from 1 to 65535, not '${given}'`);
+    process.exit(2);
+  }
+  try {
+    await serveSite(folder, port);
+  } catch (error) {
+    console.error(listenFailure(error, port));
+    process.exit(1);
+  }
+  console.log(`The demonstration is at http://localhost:${port}/ (Ctrl-C stops the server)`);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/program_names.h"
 #include "package/command_line/help_text.h"
 #include "package/command_line/standard_error.h"
 #include "package/command_line/usage.h"
@@ -52,16 +53,6 @@ const usage::Entry& ProgramOfCommand(std::string_view command) {
   return usage::Programs().front();
 }
 
-std::string ProgramNames() {
-  std::string names;
-  const std::span<const usage::Entry> programs = usage::Programs();
-  for (std::size_t i = 0; i < programs.size(); ++i) {
-    if (i > 0) names += i + 1 == programs.size() ? " and " : ", ";
-    names += programs[i].term;
-  }
-  return names;
-}
-
 }  // namespace
 
 CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* const> arguments) {
@@ -97,7 +88,7 @@ CommandLine AnswerCommandLine(std::string_view invokedAs, std::span<const char* 
         return refuse("--program needs the name of a program");
       }
       first = usage::ProgramNamed(name);
-      if (first == nullptr) return refuse("no program " + Quoted(name) + ": the programs are " + ProgramNames());
+      if (first == nullptr) return refuse("no program " + Quoted(name) + ": the programs are " + programs::NamesInWords());
     } else if (argument == kTourOption) {
       line.tour = TourUse::kKiosk;
     } else if (argument == std::string(kTourOption) + "=once") {

@@ -42,6 +42,19 @@ void AppendParagraph(std::string& out, std::string_view text, std::size_t indent
   AppendFilled(out, text, indent, indent);
 }
 
+// A text of the tables as --help gives it: up to the end of its first
+// sentence, the rest being the manual page's.
+std::string_view FirstSentence(std::string_view text) {
+  const std::size_t end = text.find(". ");
+  return end == std::string_view::npos ? text : text.substr(0, end + 1);
+}
+
+// An entry's meaning is a phrase, so its first sentence goes without the full stop.
+std::string_view FirstPhrase(std::string_view meaning) {
+  const std::string_view sentence = FirstSentence(meaning);
+  return sentence.size() < meaning.size() ? sentence.substr(0, sentence.size() - 1) : sentence;
+}
+
 void AppendEntry(std::string& out, std::string_view term, std::string_view meaning) {
   out.append(kIndent, ' ');
   out += term;
@@ -52,6 +65,16 @@ void AppendEntry(std::string& out, std::string_view term, std::string_view meani
   }
   out.append(kMeaningColumn - column, ' ');
   AppendFilled(out, meaning, kMeaningColumn, kMeaningColumn);
+}
+
+// A section as --help shows it: its heading, then its first paragraph and
+// each meaning by their first sentence.
+void AppendSection(std::string& out, const usage::Section& section) {
+  out += section.heading;
+  out += ":\n";
+  if (!section.paragraphs.empty()) AppendParagraph(out, FirstSentence(section.paragraphs.front()), kIndent);
+  if (!section.paragraphs.empty() && !section.entries.empty()) out += '\n';
+  for (const usage::Entry& entry : section.entries) AppendEntry(out, entry.term, FirstPhrase(entry.meaning));
 }
 
 }  // namespace
@@ -73,21 +96,15 @@ std::string UsageText(std::string_view command, const usage::Entry& first) {
   opening += first.term;
   opening += " unless --program names another program.";
   AppendParagraph(out, opening, 0);
-  for (const std::string_view paragraph : usage::Description()) {
-    out += '\n';
-    AppendParagraph(out, paragraph, 0);
-  }
+  out += '\n';
+  AppendParagraph(out, FirstSentence(usage::Description().front()), 0);
   for (const usage::Section& section : usage::Sections()) {
+    if (!section.inHelp) continue;
     out += '\n';
-    out += section.heading;
-    out += ":\n";
-    for (std::size_t i = 0; i < section.paragraphs.size(); ++i) {
-      if (i > 0) out += '\n';
-      AppendParagraph(out, section.paragraphs[i], kIndent);
-    }
-    if (!section.paragraphs.empty() && !section.entries.empty()) out += '\n';
-    for (const usage::Entry& entry : section.entries) AppendEntry(out, entry.term, entry.meaning);
+    AppendSection(out, section);
   }
+  out += '\n';
+  AppendParagraph(out, usage::kHelpClosing, 0);
   return out;
 }
 

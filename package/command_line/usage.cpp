@@ -14,14 +14,17 @@ constexpr std::array<std::string_view, 3> kSynopsis = {
     "--help | --version",
 };
 
+// The manual page has them all; --help, the first one's first sentence.
 constexpr std::array<std::string_view, 4> kDescription = {
+    "The package runs full screen in a terminal of at least 80 x 25: one of 80 x 24, where most terminals open, "
+    "shows only a notice asking for that size until it is made a row taller (xterm -geometry 80x25 opens it "
+    "so); kesp runs it in a folder of the user's own, ~/.local/share/kesp (or $XDG_DATA_HOME/kesp), where the "
+    "printouts and the monitor choice stay.",
     "An interactive demonstration of a construction cost-estimating product: a text tutorial, a simulated "
     "main menu with bar menus, hot keys and help windows, and canned screens filled with sample data, with "
-    "132-column printed sample reports. It runs full screen in a terminal of at least 80 x 25: the programs "
-    "ask the terminal once to become 80 x 25, and a smaller one that does not shows a notice until it is made "
-    "larger (xterm -geometry 80x25 opens one of that size).",
-    "kesp runs the package in a folder of the user's own, $XDG_DATA_HOME/kesp (else ~/.local/share/kesp), "
-    "made on first use with the shipped control file; the printouts and the monitor choice stay there. The "
+    "132-column printed sample reports. The programs ask the terminal once to become 80 x 25, and a smaller "
+    "one that does not shows a notice naming the size needed and the size now until it is made larger; the "
+    "program then goes on where it was. kesp makes its folder on first use with the shipped control file. The "
     "run starts at the tutorial, KESPTEXT, unless --program names another of the five programs, which hand "
     "control to each other inside one process.",
     "The executable behind kesp holds the five programs and has a link to it under each program's name in "
@@ -41,6 +44,9 @@ constexpr std::array<std::string_view, 4> kDescription = {
     "printouts go where printing goes.",
 };
 
+// In the sections that --help shows, it gives each meaning and the first
+// paragraph up to the end of their first sentence (the first ". "); the
+// manual page gives all of it.
 constexpr std::array<Entry, 5> kPrograms = {{
     {programs::KESPTEXT, "the tutorial: title screen, monitor choice, topic menus and pages (the one to start)"},
     {programs::KESPMENU, "the simulated product menu: main menu, sub-menus, hot keys, help windows"},
@@ -57,13 +63,29 @@ constexpr std::array<std::string_view, 1> kProgramsText = {
 
 constexpr std::array<Entry, 5> kOptions = {{
     {"--program NAME",
-     "start the run at the program NAME (KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 or KESPDMO2, in any case)"},
+     "start at KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 or KESPDMO2. NAME is the program the run starts at, in "
+     "any case."},
     {"--tour",
-     "play the self-running tour from the tutorial's title screen, again and again, until a key stops it; "
-     "after 2 minutes without a key it starts again (Ctrl-C ends it)"},
+     "play the self-running tour in a loop, until a key stops it. Each time it starts at the tutorial's title "
+     "screen, and after 2 minutes without a key it starts again (Ctrl-C ends it)."},
     {"--tour=once", "play the tour once; the run ends with it"},
     {"--help", "write the help on standard output and end"},
     {"--version", "write the version on standard output and end"},
+}};
+
+constexpr std::array<Entry, 5> kHelpAndLeaving = {{
+    {"H",
+     "in the product menu's menus: its general help window. Any key removes the window; the other letters of "
+     "the menu's bottom line lead to its menus (E, D, P, N and S) and back to the tutorial (X)."},
+    {"any key but Esc",
+     "on a demonstration screen: hides or shows its help window. With the window shown, Esc goes on to the "
+     "next screen; in a report's explanation window, any key but Esc prints the report, and Esc goes back "
+     "without printing."},
+    {"Esc",
+     "back a step; ends the run on the title screen or topic menu. Those are the tutorial's, and the end of "
+     "the run clears the screen and gives the terminal back as it was."},
+    {"RETURN TO DOS", "on the tutorial's topic menu: ends the run"},
+    {"Ctrl-C", "ends the run at once, wherever it is, the terminal restored"},
 }};
 
 constexpr std::array<Entry, 16> kKeys = {{
@@ -94,35 +116,36 @@ constexpr std::array<std::string_view, 1> kKeysText = {
 
 constexpr std::array<Entry, 7> kSettings = {{
     {"KESP_PRINTER",
-     "where printed reports go. A path appends to that file (a FIFO is a printer too); a path ending in .pdf "
-     "writes a PDF document, a page per form feed, with libharu, which the PDF printer loads at its first "
-     "page; a value beginning with | is a command, started without a shell, that is given each print job (for "
-     "example |lp -o cpi=17); a command that is no executable file is refused. Unset, reports are appended to "
-     "PRINTOUT.TXT in the folder the package runs in. After a run that printed, a line on standard error says "
-     "how many reports went where."},
+     "where reports print: a file, a .pdf document, or a |command such as |lp -o cpi=17 (unset, "
+     "PRINTOUT.TXT). A path appends to that file (a FIFO is a printer too); a path ending in .pdf writes a PDF "
+     "document, a page per form feed, with libharu, which the PDF printer loads at its first page; a value "
+     "beginning with | is a command, started without a shell, that is given each print job; a command that is "
+     "no executable file is refused. Unset, reports are appended to PRINTOUT.TXT in the folder the package runs "
+     "in. After a run that printed, a line on standard error says how many reports went where."},
     {"KESP_PAPER",
-     "the paper of a PDF printout: greenbar (the default, fanfold with green bands), fanfold, a4 or letter; "
-     "another value is refused"},
-    {"NO_COLOR", "when set and not empty, the screens show in monochrome, as on a monochrome display"},
+     "a PDF's paper: greenbar (the default), fanfold, a4 or letter. The greenbar paper is fanfold with green "
+     "bands; another value is refused."},
+    {"NO_COLOR", "when set and not empty, the screens show in monochrome. They look as on a monochrome display."},
     {"KESP_PALETTE",
-     "pc (the default) sets the terminal's sixteen colours to the PC's for the run where the terminal lets a "
-     "program set them and give them back, and gives back what it had on every way out; terminal keeps the "
-     "terminal's own colours; anything else is refused"},
+     "pc (the default): the PC's sixteen colours; terminal: its own. The terminal takes the PC's colours for the "
+     "run only where it lets a program set them and give them back, and it gets back what it had on every way "
+     "out; anything else is refused."},
     {"ESCDELAY",
-     "how many milliseconds to wait after Esc for the rest of a key's sequence (25 when unset); "
-     "a lone Esc is the Esc key once the wait is over; a terminal that speaks the progressive keyboard "
-     "protocol needs no wait"},
+     "milliseconds to wait after Esc for the rest of a key (25). The wait is for the rest of a key's sequence, "
+     "25 milliseconds when unset; a lone Esc is the Esc key once it is over, and a terminal that speaks the "
+     "progressive keyboard protocol needs no wait."},
     {"KESP_TOUR_PACE",
-     "the pace of --tour: a positive number that the tour's times are divided by (1 when unset, 2 twice as "
-     "fast, 0.5 half as fast); anything else is refused"},
+     "the tour's pace, a positive number: 2 plays it twice as fast. The tour's times are divided by it (1 when "
+     "unset, 0.5 half as fast); anything else is refused."},
     {"KESP_MOUSE",
-     "1 or unset: the programs take the mouse's clicks and wheel where the terminal reports them (its terminfo "
-     "entry names a mouse, kmous, and the terminal answers that it has SGR reports, or it is one known to, such "
-     "as tmux); 0: the mouse is left to the terminal, for selecting and copying text; anything else is refused. "
-     "While the programs take the mouse, most terminals still select text with Shift held"},
+     "1 or unset: the programs take the mouse; 0 leaves it to the terminal. They take its clicks and wheel where "
+     "the terminal reports them (its terminfo entry names a mouse, kmous, and the terminal answers that it has "
+     "SGR reports, or it is one known to, such as tmux); with 0 the mouse is the terminal's, for selecting and "
+     "copying text; anything else is refused. While the programs take the mouse, most terminals still select "
+     "text with Shift held."},
 }};
 constexpr std::array<std::string_view, 1> kSettingsText = {
-    "Environment variables, additions of this terminal edition; the package needs none of them.",
+    "Environment variables, none of which the package needs. They are additions of this terminal edition.",
 };
 
 constexpr std::array<Entry, 8> kFiles = {{
@@ -154,19 +177,21 @@ constexpr std::array<Entry, 8> kFiles = {{
 
 constexpr std::array<Entry, 5> kExitStatuses = {{
     {"0", "a normal end"},
-    {"1", "a run ended by the error handler's final \"System Error\" line, by Esc at the shell's \"<ESC> To Exit\", "
-          "by an unexpected failure, or with printing left undone (the lines are kept in UNPRINTED.TXT)"},
-    {"2", "no usable terminal on standard input and output (none, or one that refuses the program's settings or "
-          "hangs up as the program starts), a bad command line (anything but --program NAME, --tour, "
-          "--tour=once, --help or --version, each at most once), a printer setting that cannot work, a "
-          "KESP_TOUR_PACE that is no positive number, a KESP_PALETTE that is neither pc nor terminal, or a "
-          "KESP_MOUSE other than 0 or 1"},
-    {"128+n", "ended by signal n, the terminal restored first: every signal whose default is to end a program "
-              "(130 for Ctrl-C, 143 for SIGTERM, 129 for a hang-up, 138 for SIGUSR1, the real-time signals too); "
-              "SIGPIPE and SIGXFSZ do not end the run, a write they would stop fails instead"},
-    {"signal n", "a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS): the terminal is restored, "
-                 "then the program dies by the signal itself, with a core dump where the system keeps one; a "
-                 "shell shows 128+n"},
+    {"1", "a fault: a \"System Error\", Esc at \"<ESC> To Exit\", a failure or printing undone. The run ended on "
+          "the error handler's final \"System Error\" line, on Esc at its \"<ESC> To Exit\", on an unexpected "
+          "failure, or with printing left undone (the lines left unprinted are kept in UNPRINTED.TXT)."},
+    {"2", "no usable terminal, a bad command line or a refused setting. No usable terminal is none on "
+          "standard input and output, or one that refuses the program's settings or hangs up as the program "
+          "starts; a bad command line is anything but --program NAME, --tour, --tour=once, --help or --version, "
+          "each at most once; the settings are a printer setting that cannot work, a KESP_TOUR_PACE that is no "
+          "positive number, a KESP_PALETTE that is neither pc nor terminal, or a KESP_MOUSE other than 0 or 1."},
+    {"128+n", "ended by signal n (130 for Ctrl-C), the terminal restored. Every signal whose default is to end a "
+              "program ends the run so, the terminal restored first (143 for SIGTERM, 129 for a hang-up, 138 for "
+              "SIGUSR1, the real-time signals too); SIGPIPE and SIGXFSZ do not end the run, a write they would "
+              "stop fails instead."},
+    {"signal n", "a crash, the terminal restored first. The program then dies by the signal itself; the signals are "
+                 "SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP and SIGSYS, with a core dump where the "
+                 "system keeps one; a shell shows 128+n."},
 }};
 
 constexpr std::array<Entry, 8> kExamples = {{
@@ -179,26 +204,30 @@ constexpr std::array<Entry, 8> kExamples = {{
      "the reports printed through the spooler, each report a print job of its own, at 17 characters an inch "
      "so that 132 columns fit across the page"},
     {"KESP_PRINTER=$HOME/reports.pdf KESP_PAPER=a4 kesp",
-     "the reports printed into a PDF document on A4 paper, a page per form feed, for any PDF viewer and for "
-     "pdftotext -layout"},
+     "the reports printed into a PDF document on A4 paper, a page per form feed, for any PDF viewer; "
+     "pdftotext -fixed 4.8 reads its text back in its columns"},
     {"make run-web",
-     "in a clone of the source: the browser edition, the same programs in a web page, served on 127.0.0.1 at "
-     "the port it prints"},
+     "in a clone of the source: the browser edition, the same programs in a web page, served on "
+     "http://localhost:8080 (PORT=8081 make run-web for another port)"},
 }};
 
-constexpr std::array<std::string_view, 1> kSeeAlso = {
+constexpr std::array<std::string_view, 2> kSeeAlso = {
+    "The guide for users: share/doc/kesp/README.html under the prefix (/usr/share/doc/kesp/ for the Debian "
+    "package), or README.md.gz beside it. README.html is for a browser, with its pictures; README.md.gz is the "
+    "same guide as text, for zless.",
     "lp(1), lpr(1), pdftotext(1), xterm(1)",
 };
 
-constexpr std::array<Section, 8> kSections = {{
-    {"Programs", "PROGRAMS", kProgramsText, kPrograms},
-    {"Options", "OPTIONS", {}, kOptions},
-    {"Keys", "KEYS", kKeysText, kKeys},
-    {"Settings", "ENVIRONMENT", kSettingsText, kSettings},
-    {"Files", "FILES", {}, kFiles},
-    {"Exit status", "EXIT STATUS", {}, kExitStatuses},
-    {"Examples", "EXAMPLES", {}, kExamples},
-    {"See also", "SEE ALSO", kSeeAlso, {}},
+constexpr std::array<Section, 9> kSections = {{
+    {"Programs", "PROGRAMS", kProgramsText, kPrograms, false},
+    {"Options", "OPTIONS", {}, kOptions, true},
+    {"Help and leaving", "HELP AND LEAVING", {}, kHelpAndLeaving, true},
+    {"Keys", "KEYS", kKeysText, kKeys, false},
+    {"Settings", "ENVIRONMENT", kSettingsText, kSettings, true},
+    {"Files", "FILES", {}, kFiles, false},
+    {"Exit status", "EXIT STATUS", {}, kExitStatuses, true},
+    {"Examples", "EXAMPLES", {}, kExamples, false},
+    {"See also", "SEE ALSO", kSeeAlso, {}, true},
 }};
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/posix_files/posix_files.h"
+#include "base/program_names.h"
 #include "package/edition/run_printers.h"
 #include "package/programs/programs.h"
 #include "package/tour/tour_run.h"
@@ -35,7 +36,7 @@ EndOfRun Play(Edition& edition, TerminalBackend& display, const EditionRun& run,
 
 int RunEdition(Edition& edition, const EditionRun& run) {
   if (!PackagePrograms().contains(run.first)) {
-    edition.Say(Escaped(run.first) + " is not part of this build");
+    edition.Say(Escaped(run.first) + " is not part of this build: the programs are " + programs::NamesInWords());
     return kRunFailed;
   }
   if (const std::string fault = edition.SettingsFault(); !fault.empty()) {

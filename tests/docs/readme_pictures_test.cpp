@@ -58,6 +58,8 @@ TEST(ReadmePictures, TheReadmeShowsEachPicture) {
     EXPECT_TRUE(fs::is_regular_file(KESP_SOURCE_DIR "/" + file)) << file;
     EXPECT_NE(readme.find("](" + file + ")"), std::string::npos) << file;
   }
+  // The text of what the phone's picture shows, which the browser tests hold the page against.
+  EXPECT_TRUE(fs::is_regular_file(KESP_SOURCE_DIR "/docs/phone.page"));
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ ALT_H, ESC = "0,35", "27,0"  # as key_report writes them
 SECTION = "## Terminals\n\n"
 
 INTRODUCTION = """\
-The terminals below are those `make test-emulators` ran the programs in, each
-as a Debian system has it, under a virtual display: the tutorial's title
-screen, the main menu, a help window, an estimate's screens left by Esc and
-the end of the run, every cell's colours read back from the window's pixels
-and compared with what the programs put there; then Alt+H and a lone Esc.
-This table is what that run wrote.
+The terminals below are those the package's emulator tests ran the programs
+in, each as a Debian system has it, under a virtual display: the tutorial's
+title screen, the main menu, a help window, an estimate's screens left by Esc
+and the end of the run, every cell's colours read back from the window's
+pixels and compared with what the programs put there; then Alt+H and a lone
+Esc. This table is what that run wrote.
 
 {palette}
 At start the programs ask the terminal whether it has synchronized output

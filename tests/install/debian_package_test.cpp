@@ -13,6 +13,7 @@
 #include "tests/install/installed_files.h"
 #include "tests/support/command.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace kesp::test {
 namespace {
@@ -30,13 +31,6 @@ std::set<std::string> PackagedFiles(const std::string& listing) {
     if (!path.ends_with('/')) files.insert(path.substr(path.find("usr/") + 4));
   }
   return files;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 class DebianPackage : public testing::Test {
@@ -66,6 +60,20 @@ TEST_F(DebianPackage, LintianReportsNoErrorAndNoWarning) {
   for (const std::string& line : Lines(lintian.out)) {
     EXPECT_FALSE(line.starts_with("E:") || line.starts_with("W:")) << line;
   }
+}
+
+// Installed-Size, in KiB, is what the package's files take once unpacked,
+// its links counted as links: within 5 % of their apparent size as du counts
+// it, which no file system's block size changes.
+TEST_F(DebianPackage, ItsInstalledSizeIsWhatItUnpacksTo) {
+  const fs::path tree = dir.path() / "unpacked";
+  ASSERT_EQ(RunCommand({"dpkg-deb", "--extract", Deb().string(), tree.string()}).status, 0);
+  const CommandResult du = RunCommand({"du", "--summarize", "--apparent-size", "--block-size=1K", tree.string()});
+  ASSERT_EQ(du.status, 0) << du.err;
+  const double unpacked = std::stod(du.out);
+  const double declared = std::stod(Field("Installed-Size"));
+  EXPECT_NEAR(declared, unpacked, unpacked * 0.05) << "Installed-Size " << declared << " KiB, unpacked " << unpacked
+                                                   << " KiB";
 }
 
 TEST_F(DebianPackage, DeclaresItsDependenciesAndAWrappedDescription) {
@@ -108,9 +116,11 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesWithTheCopyrightAndTheChangelogAsDeb
     }
   }
 
-  // The changelog and the manual page, compressed at the most with neither
-  // name nor time stamp (gzip -9n), so that every build makes the same bytes.
-  for (const char* compressed : {"usr/share/doc/kesp/changelog.gz", "usr/share/man/man1/kesp.1.gz"}) {
+  // The changelog, the guide's text and the manual page, compressed at the
+  // most with neither name nor time stamp (gzip -9n), so that every build
+  // makes the same bytes.
+  for (const char* compressed :
+       {"usr/share/doc/kesp/changelog.gz", "usr/share/doc/kesp/README.md.gz", "usr/share/man/man1/kesp.1.gz"}) {
     const std::string bytes = ReadFile((tree / compressed).string());
     ASSERT_GT(bytes.size(), 10u) << compressed;
     EXPECT_EQ(bytes.substr(0, 3), "\x1f\x8b\x08") << compressed;

@@ -14,6 +14,7 @@
 #include "base/control_file.h"
 #include "package/command_line/usage.h"
 #include "tests/install/installed_files.h"
+#include "tests/install/user_guide_checks.h"
 #include "tests/support/command.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tmux.h"
@@ -244,6 +245,32 @@ TEST_F(InstalledPackage, EveryManualPageOpensWithManAndSaysWhatTheHelpSays) {
     const std::string text = Words(man.out);
     for (const std::string& words : said) EXPECT_NE(text.find(Words(words)), std::string::npos) << words;
   }
+}
+
+// The guide for users in share/doc/kesp/, made from the README's parts for
+// users: the sections a user needs and not the contributors', nothing to
+// build from the source, and every picture it shows installed beside it
+// (and no other).
+TEST_F(InstalledPackage, TheGuideForUsersIsTheReadmesPartsForUsersWithTheirPictures) {
+  const fs::path documents = Installed("share/doc/kesp");
+  EXPECT_EQ(UserGuideFaults(documents, ReadFile(KESP_SOURCE_DIR "/README.md")), std::vector<std::string>{});
+  const UserGuide guide = ReadUserGuide(documents);
+  for (const char* heading : {"Set-up", "A first run", "Programs", "Keys", "Printing", "Settings",
+                              "The browser edition", "Installing", "Exit status", "When something goes wrong"}) {
+    EXPECT_NE(guide.text.find(std::string("\n## ") + heading + "\n"), std::string::npos) << heading;
+  }
+  EXPECT_EQ(guide.text.find("\n## Contributing\n"), std::string::npos);
+  EXPECT_NE(guide.page.find("<title>Construction cost-estimating demonstration package</title>"), std::string::npos);
+  EXPECT_NE(guide.page.find("<td>RETURN TO DOS</td>"), std::string::npos) << "the page has the guide's tables";
+  std::set<std::string> pictures;
+  for (const fs::directory_entry& entry : fs::directory_iterator(documents / "docs")) {
+    pictures.insert("docs/" + entry.path().filename().string());
+  }
+  std::set<std::string> shown;
+  for (const std::string& target : LinkTargets(guide)) {
+    if (target.starts_with("docs/")) shown.insert(target);
+  }
+  EXPECT_EQ(shown, pictures);
 }
 
 // make uninstall removes exactly what make install put there: from a prefix

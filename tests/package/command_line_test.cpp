@@ -14,17 +14,11 @@
 #include "tests/support/command.h"
 #include "tests/support/shipped_control_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/tmux.h"
 
 namespace kesp::test {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // A name the executable is run by, and the program its run starts at.
 struct Name {
@@ -66,17 +60,40 @@ TEST_P(CommandLineTest, HelpNamesTheCommandAsItWasRunAndWhereItsRunStarts) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(Opens(help.out, GetParam().first));
-  for (const char* topic : {"\nPrograms:\n", "\nOptions:\n", "\nKeys:\n", "\nSettings:\n", "\nFiles:\n",
-                            "\nExit status:\n", "\nExamples:\n", "\nSee also:\n", "TOLBCNTL.FIL", "KESP_PRINTER",
-                            "KESP_PAPER", "NO_COLOR", "ESCDELAY", "KESP_TOUR_PACE", "--tour=once", "TOUR.TXT", "128+n",
-                            "~/.local/share/kesp"}) {
-    EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
-  }
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 79u) << line;
   // --program in any case, before or after --help, with its name apart or after '='.
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--program", "kespDmo1", "--help"}, {"--help", "--program=KESPDMO1"}}) {
     EXPECT_TRUE(Opens(Run(arguments).out, "KESPDMO1")) << arguments[0];
+  }
+}
+
+// --help is the short form, on one screen: the forms of the command line,
+// the options, which key gives help where and every way out of a run, the
+// settings, the exit statuses and where to read more; the manual page says
+// all of it in full.
+TEST_P(CommandLineTest, HelpIsShortAndSaysHowToGetHelpAndEveryWayOut) {
+  const std::string help = Run({"--help"}).out;
+  EXPECT_LE(Lines(help).size(), 60u) << help;
+  for (const char* heading : {"Options", "Help and leaving", "Settings", "Exit status", "See also"}) {
+    EXPECT_NE(help.find("\n" + std::string(heading) + ":\n"), std::string::npos) << heading;
+  }
+  // Each key for help or for leaving, with where it acts.
+  for (const char* line : {"\n  H               in the product menu's menus: its general help window\n",
+                           "\n  any key but Esc\n                  on a demonstration screen: hides or shows its help",
+                           "\n  Esc             back a step; ends the run on the title screen or topic menu\n",
+                           "\n  RETURN TO DOS   on the tutorial's topic menu: ends the run\n",
+                           "\n  Ctrl-C          ends the run at once"}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  // Every option, setting and exit status by its name, and where to read more.
+  for (const char* section : {"Options", "Settings", "Exit status"}) {
+    for (const usage::Entry& entry : usage::SectionNamed(section)->entries) {
+      EXPECT_NE(help.find("\n  " + std::string(entry.term) + " "), std::string::npos) << entry.term;
+    }
+  }
+  for (const char* more : {"man kesp", "share/doc/kesp/README.html", "~/.local/share/kesp", "80 x 24"}) {
+    EXPECT_NE(help.find(more), std::string::npos) << more;
   }
 }
 

@@ -108,9 +108,11 @@ TEST(Edition, WhatCannotWorkIsRefusedBeforeTheDisplayOpensAndSaidOnce) {
     const char* said;
     int displaysOpened;
   } cases[] = {
-      {{}, "NOSUCH", std::nullopt, "", kRunFailed, "NOSUCH is not part of this build", 0},
+      {{}, "NOSUCH", std::nullopt, "", kRunFailed,
+       "NOSUCH is not part of this build: the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2", 0},
       // What a refusal repeats is shown with its control characters escaped.
-      {{}, "NO\nSUCH\x1b", std::nullopt, "", kRunFailed, "NO\\nSUCH\\x1b is not part of this build", 0},
+      {{}, "NO\nSUCH\x1b", std::nullopt, "", kRunFailed,
+       "NO\\nSUCH\\x1b is not part of this build: the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2", 0},
       {{}, "KESPTEXT", TourUse::kOnce, "2\t", kRunRefused,
        "the pace 2\\t is not a positive number (2 plays the tour twice as fast)", 0},
       {{.settingsFault = "KESP_X=\"y\" cannot work"}, "KESPTEXT", std::nullopt, "", kRunRefused,

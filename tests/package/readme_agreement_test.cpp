@@ -1,5 +1,8 @@
-// The README and --help name the same programs, keys, exit statuses and
-// settings: each table of the README against the part of the help it mirrors.
+// The README and the help name the same programs, keys for help and for
+// leaving, keys, exit statuses and settings: each table of the README
+// against the part of the help it mirrors. The manual page shows every part
+// whole; --help, the short form, the parts marked for it, and those name in
+// --help itself every term the README's table names.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "package/command_line/help_text.h"
 #include "package/command_line/usage.h"
 
 namespace kesp::test {
@@ -48,6 +52,17 @@ std::set<std::string> FirstColumn(const std::string& readme, const std::string& 
   return terms;
 }
 
+// Whether `help` has an entry for `term`: a line that begins with it, the
+// meaning beside it or on the next line.
+bool HasEntry(const std::string& help, const std::string& term) {
+  const std::string start = "\n  " + term;
+  for (std::size_t at = help.find(start); at != std::string::npos; at = help.find(start, at + 1)) {
+    const char after = help[at + start.size()];
+    if (after == ' ' || after == '\n') return true;
+  }
+  return false;
+}
+
 std::set<std::string> Terms(std::string_view helpSection) {
   std::set<std::string> terms;
   for (const usage::Entry& entry : usage::SectionNamed(helpSection)->entries) terms.insert(std::string(entry.term));
@@ -57,8 +72,20 @@ std::set<std::string> Terms(std::string_view helpSection) {
 TEST(ReadmeAgreement, TheReadmesTablesNameWhatTheHelpNames) {
   const std::string readme = Readme();
   ASSERT_FALSE(readme.empty());
-  for (const char* section : {"Programs", "Keys", "Exit status", "Settings"}) {
-    EXPECT_EQ(FirstColumn(readme, section), Terms(section)) << "the README's " << section << " and --help's differ";
+  const std::string help = UsageText(usage::kCommand, usage::Programs().front());
+  const struct {
+    const char* readmeHeading;
+    const char* helpSection;
+  } tables[] = {
+      {"Programs", "Programs"}, {"A first run", "Help and leaving"}, {"Keys", "Keys"},
+      {"Exit status", "Exit status"}, {"Settings", "Settings"},
+  };
+  for (const auto& table : tables) {
+    const std::set<std::string> terms = FirstColumn(readme, table.readmeHeading);
+    EXPECT_EQ(terms, Terms(table.helpSection))
+        << "the README's " << table.readmeHeading << " and the help's " << table.helpSection << " differ";
+    if (!usage::SectionNamed(table.helpSection)->inHelp) continue;
+    for (const std::string& term : terms) EXPECT_TRUE(HasEntry(help, term)) << term << " is not in --help";
   }
 }
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "tests/support/cells_text.h"
 #include "tests/support/readme_pictures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_lines.h"
 #if KESP_PDF
 #include "base/pdf_printer/pdf_printer.h"
 #endif
@@ -30,13 +30,6 @@ namespace kesp::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string Colour(int pcColour) {
   const Rgb rgb = kPcColours[static_cast<std::size_t>(pcColour)];

@@ -92,7 +92,8 @@ test('the end of the run shows the end page, and Start again starts the run anew
 
 test('a failure shows its message on the page', async (t) => {
   const cases = [
-    ['a program the package does not have', '?memfs&program=NOSUCH', null, /NOSUCH is not part of this build/],
+    ['a program the package does not have, named with those it has', '?memfs&program=NOSUCH', null,
+      /NOSUCH is not part of this build: the programs are KESPTEXT, KESPMENU, KESPDEMO, KESPDMO1 and KESPDMO2/],
     ['the program that cannot be loaded', '?memfs', '**/kesp.*.wasm', /could not be loaded/],
     ['the control file that cannot be loaded', '?memfs', '**/TOLBCNTL.FIL', /TOLBCNTL\.FIL could not be loaded/],
   ];

@@ -1,0 +1,83 @@
+# The guide for users, made from the README at build time: the README's
+# parts for users, as Markdown (README.md, which the build then compresses)
+# and as a page for a browser (README.html, which shows the pictures).
+#
+# The README marks its parts with lines of their own: "<!-- guide -->"
+# begins a part for users, "<!-- not in the guide -->" one for those who
+# build the package from its source (its make commands, its tests, how to
+# contribute). A mark holds until the next one, and the README begins with
+# one, so every line is in one part or the other.
+#   cmake -DREADME=README.md -DPAGE=cmake/user_guide.html.in -DGUIDE=OUT -DCMARK=cmark-gfm -P cmake/user_guide.cmake
+cmake_minimum_required(VERSION 3.22)
+set(for_users "<!-- guide -->")
+set(for_builders "<!-- not in the guide -->")
+
+file(READ ${README} readme)
+set(rest "\n${readme}")
+set(guide "")
+set(part "")
+while(TRUE)
+  string(FIND "${rest}" "\n${for_users}\n" users_at)
+  string(FIND "${rest}" "\n${for_builders}\n" builders_at)
+  if(users_at EQUAL -1 AND builders_at EQUAL -1)
+    set(at -1)
+  elseif(users_at EQUAL -1 OR (builders_at GREATER -1 AND builders_at LESS users_at))
+    set(at ${builders_at})
+    set(next builders)
+    string(LENGTH "${for_builders}" mark_length)
+  else()
+    set(at ${users_at})
+    set(next users)
+    string(LENGTH "${for_users}" mark_length)
+  endif()
+  if(at EQUAL -1)
+    set(chunk "${rest}")
+  else()
+    math(EXPR chunk_length "${at} + 1")
+    string(SUBSTRING "${rest}" 0 ${chunk_length} chunk)
+  endif()
+  if(part STREQUAL "users")
+    string(APPEND guide "${chunk}")
+  elseif(part STREQUAL "" AND chunk MATCHES "[^\n]")
+    message(FATAL_ERROR "${README}: it must begin with \"${for_users}\" or \"${for_builders}\"")
+  endif()
+  if(at EQUAL -1)
+    break()
+  endif()
+  if(next STREQUAL part)
+    message(FATAL_ERROR "${README}: two marks for ${part} in a row; each part ends where the other begins")
+  endif()
+  set(part ${next})
+  math(EXPR after "${at} + 1 + ${mark_length}")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endwhile()
+
+if(guide MATCHES "<!--")
+  message(FATAL_ERROR "${README}: a comment in a part for users that is neither mark; the guide would show it")
+endif()
+string(REGEX REPLACE "\n\n\n+" "\n\n" guide "${guide}")
+string(REGEX REPLACE "^\n+" "" guide "${guide}")
+string(REGEX REPLACE "\n+$" "\n" guide "${guide}")
+file(MAKE_DIRECTORY ${GUIDE})
+file(WRITE ${GUIDE}/README.md "${guide}")
+
+# The page: the Markdown turned into HTML, tables included, under the
+# guide's title.
+if(NOT CMARK)
+  message(FATAL_ERROR "The guide's page is made by cmark-gfm: install the Debian package cmark-gfm")
+endif()
+execute_process(COMMAND ${CMARK} --extension table --to html ${GUIDE}/README.md
+                OUTPUT_VARIABLE body RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cmark-gfm could not make the guide's page: ${failed}")
+endif()
+if(NOT guide MATCHES "^# ([^\n]+)\n")
+  message(FATAL_ERROR "${README}: the first part for users does not begin with the title, a line \"# ...\"")
+endif()
+set(title "${CMAKE_MATCH_1}")
+string(REPLACE "&" "&amp;" title "${title}")
+string(REPLACE "<" "&lt;" title "${title}")
+file(READ ${PAGE} page)
+string(REPLACE "@TITLE@" "${title}" page "${page}")
+string(REPLACE "@BODY@" "${body}" page "${page}")
+file(WRITE ${GUIDE}/README.html "${page}")
