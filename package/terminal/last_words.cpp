@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/command_printer/descendants.h"
+#include "base/decimal_text.h"
 #include "base/file_printer/unprinted_file.h"
 #include "screen/terminal/terminal_signals.h"
 
@@ -30,16 +32,7 @@ class Line {
   Line& Count(std::size_t number, std::string_view one, std::string_view many) {
     return Number(number).Text(" ").Text(number == 1 ? one : many);
   }
-  Line& Number(std::size_t number) {
-    char digits[24];
-    std::size_t count = 0;
-    do {
-      digits[count++] = static_cast<char>('0' + number % 10);
-      number /= 10;
-    } while (number > 0);
-    while (count > 0 && used_ < sizeof bytes_) bytes_[used_++] = digits[--count];
-    return *this;
-  }
+  Line& Number(std::size_t number) { return Text(DecimalText(number).View()); }
   void WriteTo(int fd) const { WriteAll(fd, {bytes_, used_}); }
 
   static void WriteAll(int fd, std::string_view bytes) {
@@ -68,10 +61,22 @@ void KeepWhatIsOwed(const OwedReport& report, int signal) {
   if (!kept) Line::WriteAll(STDERR_FILENO, owed.bytes);
 }
 
+// Each line as it was made, its control characters escaped already.
+void SayNotices(const PrinterNotices& notices) {
+  const PrinterNotices::Snapshot said = notices.Now();
+  for (std::size_t line = 0; line < said.count; ++line) {
+    Line().Text(commandName).Text(": ").WriteTo(STDERR_FILENO);
+    Line::WriteAll(STDERR_FILENO, said.lines[line]);
+    Line::WriteAll(STDERR_FILENO, "\n");
+  }
+}
+
 void SayAtASignal(int signal) {
   if (printerAtASignal == nullptr) return;
+  if (const PrinterNotices* notices = printerAtASignal->Notices()) SayNotices(*notices);
   if (const OwedReport* owed = printerAtASignal->Owed()) KeepWhatIsOwed(*owed, signal);
   SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
+  EndEveryDescendant();
 }
 
 }  // namespace
