@@ -50,9 +50,9 @@ class Printer {
   virtual const OwedReport* Owed() const { return nullptr; }
   // What it has printed; read at any moment, from a signal handler too.
   virtual PrintedSoFar Printed() const noexcept { return {}; }
-  // Why it failed, each distinct failure once, for the lines after the run;
-  // read at any moment, from a signal handler too. Null for a printer that
-  // never fails.
+  // What it has to say after the run (why it failed, each distinct failure
+  // once); read at any moment, from a signal handler too. Null for a
+  // printer that has nothing to say.
   virtual const PrinterNotices* Notices() const noexcept { return nullptr; }
   // Why it cannot print at all here (a library it needs is missing), for a
   // line after the run; empty while it can. Read at any moment too.

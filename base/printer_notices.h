@@ -19,7 +19,7 @@ class PrinterNotices {
   // What a signal handler can say: the notices said most recently.
   static constexpr std::size_t kAtASignal = 8;
   // The most of one notice that a signal handler says (a notice is cut there).
-  static constexpr std::size_t kMostBytesAtASignal = 12 * 1024;
+  static constexpr std::size_t kMostBytesAtASignal = 6 * 1024;
 
   PrinterNotices();
   PrinterNotices(const PrinterNotices&) = delete;

@@ -168,6 +168,7 @@ class Child {
   void EndGroup() {
     if (group_ < 0 || (Ended() && GroupGone())) return;
     ::kill(-group_, SIGTERM);
+    ::kill(-group_, SIGCONT);  // a stopped one takes it
     const auto deadline = Clock::now() + kDescendantGrace;
     while (!(Ended() && GroupGone()) && Clock::now() < deadline) std::this_thread::sleep_for(kCheckInterval);
     if (!GroupGone()) ::kill(-group_, SIGKILL);

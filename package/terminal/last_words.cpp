@@ -48,17 +48,27 @@ class Line {
   std::size_t used_ = 0;
 };
 
-void KeepWhatIsOwed(const OwedReport& report, int signal) {
-  const OwedReport::Snapshot owed = report.Now();
-  if (owed.lines == 0) return;
-  const bool kept = KeepUnprinted(owed.bytes) == 0;
+// What the printer owes, and whether UNPRINTED.TXT took it.
+struct KeptLines {
+  OwedReport::Snapshot owed;
+  bool kept;
+};
+
+KeptLines KeepWhatIsOwed(const Printer& printer) {
+  const OwedReport* report = printer.Owed();
+  const OwedReport::Snapshot owed = report != nullptr ? report->Now() : OwedReport::Snapshot{{}, 0};
+  return {owed, owed.lines > 0 && KeepUnprinted(owed.bytes) == 0};
+}
+
+void SayWhatIsOwed(const KeptLines& lines, int signal) {
+  if (lines.owed.lines == 0) return;
   Line line;
-  line.Text(commandName).Text(": the printer did not take the last ").Count(owed.lines, "line", "lines");
+  line.Text(commandName).Text(": the printer did not take the last ").Count(lines.owed.lines, "line", "lines");
   line.Text(" (the run was ended by signal ").Number(static_cast<std::size_t>(signal));
-  line.Text(kept ? "); they are kept in " : "); they could not be kept in ").Text(kUnprintedFileName);
-  line.Text(kept ? "\n" : ", so here they are:\n");
+  line.Text(lines.kept ? "); they are kept in " : "); they could not be kept in ").Text(kUnprintedFileName);
+  line.Text(lines.kept ? "\n" : ", so here they are:\n");
   line.WriteTo(STDERR_FILENO);
-  if (!kept) Line::WriteAll(STDERR_FILENO, owed.bytes);
+  if (!lines.kept) Line::WriteAll(STDERR_FILENO, lines.owed.bytes);
 }
 
 // Each line as it was made, its control characters escaped already.
@@ -71,12 +81,15 @@ void SayNotices(const PrinterNotices& notices) {
   }
 }
 
+// The owed lines are kept and the printer's descendants ended before
+// anything is said, which a standard error that nobody reads could hold up.
 void SayAtASignal(int signal) {
   if (printerAtASignal == nullptr) return;
-  if (const PrinterNotices* notices = printerAtASignal->Notices()) SayNotices(*notices);
-  if (const OwedReport* owed = printerAtASignal->Owed()) KeepWhatIsOwed(*owed, signal);
-  SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
+  const KeptLines kept = KeepWhatIsOwed(*printerAtASignal);
   EndEveryDescendant();
+  if (const PrinterNotices* notices = printerAtASignal->Notices()) SayNotices(*notices);
+  SayWhatIsOwed(kept, signal);
+  SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
 }
 
 }  // namespace
