@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "base/escaped_text.h"
 
@@ -62,14 +63,14 @@ void PrinterNotices::Publish() {
   const int next = 1 - current_.load();
   Copy& copy = copies_[next];
   copy.count = 0;
-  char* free = copy.bytes.get();
+  char* room = copy.bytes.get();
   for (const Notice& notice : notices_) {
     if (notice.lastSaid <= since) continue;
     const std::string line = LineOf(notice);
     const std::size_t length = std::min(line.size(), kMostBytesAtASignal);
-    std::memcpy(free, line.data(), length);
-    copy.lines[copy.count++] = {free, length};
-    free += length;
+    std::memcpy(room, line.data(), length);
+    copy.lines[copy.count++] = {room, length};
+    room += length;
   }
   current_.store(next);
 }
