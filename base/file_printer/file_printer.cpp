@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kReadCheckInterval{10};
 
-// "5000 ms", for a reason that names the time-out.
-std::string Milliseconds(std::chrono::milliseconds time) { return std::to_string(time.count()) + " ms"; }
-
 // The bytes written into a pipe that its reader has not read yet.
 int Unread(int fd) {
   int bytes = 0;

@@ -37,7 +37,7 @@ int OpenNamed(const std::string& path, std::chrono::milliseconds timeout) {
     if (errno != ENXIO || !IsFifo(path)) throw CannotOpen(std::strerror(errno));
     if (std::chrono::steady_clock::now() >= deadline) {
       throw DestinationFault(error_number::kDeviceTimeout,
-                             "a FIFO with no reader for " + std::to_string(timeout.count()) + " ms");
+                             "a FIFO with no reader for " + Milliseconds(timeout));
     }
     std::this_thread::sleep_for(kReaderCheckInterval);
   }

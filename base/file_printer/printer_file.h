@@ -32,6 +32,9 @@ OpenedPrinterFile OpenPrinterFile(const std::string& path, PrinterPath kind, std
 // ("PRINTOUT.TXT in /home/user/.local/share/kesp").
 std::string PrinterPlace(const std::string& path);
 
+// "5000 ms", for a reason that names a time-out.
+inline std::string Milliseconds(std::chrono::milliseconds time) { return std::to_string(time.count()) + " ms"; }
+
 // The names of the printer of `path`: "to reports.txt in /home/user" for
 // where the printouts went, "printer reports.txt in /home/user" for a line
 // about its failures.
