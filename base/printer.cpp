@@ -5,13 +5,16 @@ namespace kesp {
 void OwingPrinter::Print(const PrintJob& job, JobPosition from) {
   owed_.Owe(job, from);
   try {
-    Deliver(job, from);
+    try {
+      Deliver(job, from);
+    } catch (const DestinationFault& fault) {
+      const JobPosition at = owed_.From();
+      throw Failure(fault, at, at);
+    }
   } catch (const PrinterFailure& failure) {
     owed_.TakenUpTo(failure.resumeFrom);
+    notices_.Add(failure.printer, failure.reason, failure.standardError);
     throw;
-  } catch (const RunTimeError& fault) {
-    const JobPosition at = owed_.From();
-    throw Failure(fault, at, at);
   }
   owed_.JobTaken();
 }

@@ -14,6 +14,7 @@
 #include "base/owed_report.h"
 #include "base/print_job.h"
 #include "base/printer_failure.h"
+#include "base/printer_notices.h"
 
 namespace kesp {
 
@@ -49,38 +50,51 @@ class Printer {
   virtual const OwedReport* Owed() const { return nullptr; }
   // What it has printed; read at any moment, from a signal handler too.
   virtual PrintedSoFar Printed() const noexcept { return {}; }
+  // What it has to say after the run (why it failed, each distinct failure
+  // once); read at any moment, from a signal handler too. Null for a
+  // printer that has nothing to say.
+  virtual const PrinterNotices* Notices() const noexcept { return nullptr; }
   // Why it cannot print at all here (a library it needs is missing), for a
   // line after the run; empty while it can. Read at any moment too.
   virtual std::string_view Unavailable() const noexcept { return {}; }
 };
 
-// A printer that keeps what it owes of the job it prints, and counts the
-// jobs its destination has taken.
+// A printer that keeps what it owes of the job it prints, counts the jobs
+// its destination has taken, and notes each failure.
 class OwingPrinter : public Printer {
  public:
-  // `destination` says where the printouts go, as Printed() tells it.
-  explicit OwingPrinter(std::string destination) : destination_(std::move(destination)) {}
+  // `names` say where the printouts go, as Printed() tells it, and what the
+  // lines about its failures call the printer.
+  explicit OwingPrinter(PrinterNames names) : names_(std::move(names)) {}
   // Owes the job from `from`, then less as the destination takes it; a
-  // fault leaves it owed from where the failure says the job goes on.
+  // fault leaves it owed from where the failure says the job goes on, and
+  // is noted.
   void Print(const PrintJob& job, JobPosition from) final;
   const OwedReport* Owed() const override { return &owed_; }
-  PrintedSoFar Printed() const noexcept override { return {owed_.ReportsTaken(), 0, destination_}; }
+  PrintedSoFar Printed() const noexcept override { return {owed_.ReportsTaken(), 0, names_.destination}; }
+  const PrinterNotices* Notices() const noexcept override { return &notices_; }
 
  protected:
   // Gives the destination `job` from `from` on, calling Took as it takes
   // each operation. A fault is the PrinterFailure that Failure makes, or a
-  // RunTimeError of the destination's own, which is taken to be at the first
-  // operation not taken, the job going on from there.
+  // DestinationFault, which is taken to be at the first operation not
+  // taken, the job going on from there.
   virtual void Deliver(const PrintJob& job, JobPosition from) = 0;
   void Took(JobPosition next) { owed_.TakenUpTo(next); }
-  PrinterFailure Failure(const RunTimeError& fault, JobPosition at, JobPosition resumeFrom) const {
-    return PrinterFailure(fault, at, resumeFrom, destination_);
+  PrinterFailure Failure(const DestinationFault& fault, JobPosition at, JobPosition resumeFrom) const {
+    return PrinterFailure(fault, at, resumeFrom, names_);
+  }
+  // Something worth saying after the run that is no failure (what a command
+  // wrote on its standard error as it printed).
+  void Note(std::string_view reason, std::string_view standardError) {
+    notices_.Add(names_.subject, reason, standardError);
   }
 
   OwedReport owed_;
 
  private:
-  const std::string destination_;
+  const PrinterNames names_;
+  PrinterNotices notices_;
 };
 
 }  // namespace kesp

@@ -6,7 +6,8 @@
 // that the messages of every layer, back ends included, show it alike.
 //
 // Line feed, carriage return and tab are written \n, \r and \t, every other
-// control character \xNN in hex (Esc is \x1b, Delete \x7f). Everything else
+// control character \xNN in hex (Esc is \x1b, Delete \x7f), and a C1 control
+// written in UTF-8 as its two bytes in hex (\xc2\x9b). Everything else
 // stays as it is, backslashes and bytes of other alphabets included, so that
 // text escaped once is the same when escaped again.
 #include <cstddef>

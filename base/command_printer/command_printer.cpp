@@ -2,22 +2,10 @@
 
 #include "base/command_printer/print_command.h"
 #include "base/file_printer/unprinted_file.h"
-#include "base/run_time_error.h"
 #include "screen/escaped_text.h"
 
 namespace kesp {
 namespace {
-
-// The command's standard error as lines of a notice, each after two blanks.
-std::string Indented(std::string_view text) {
-  std::string lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines += "\n  " + std::string(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
-  return lines;
-}
 
 // The command as its words make it, blanks between them, as a message shows it.
 std::string Spelt(const std::vector<std::string>& words) {
@@ -29,17 +17,18 @@ std::string Spelt(const std::vector<std::string>& words) {
   return command;
 }
 
+// "through lp -o cpi=17" for where the printouts went, "printer command lp"
+// for a line about its failures.
+PrinterNames CommandNames(const std::vector<std::string>& words) {
+  return {"through " + Spelt(words), "printer command " + (words.empty() ? std::string("(none)") : words[0])};
+}
+
 }  // namespace
 
 CommandPrinter::CommandPrinter(std::string_view command, std::chrono::milliseconds timeout)
-    : OwingPrinter("through " + Spelt(CommandWords(command))), words_(CommandWords(command)), timeout_(timeout) {}
+    : OwingPrinter(CommandNames(CommandWords(command))), words_(CommandWords(command)), timeout_(timeout) {}
 
-PrinterEndReport CommandPrinter::FinishRun() {
-  PrinterEndReport report = LastDelivery(*this, owed_);
-  report.notices.insert(report.notices.begin(), notices_.begin(), notices_.end());
-  notices_.clear();
-  return report;
-}
+PrinterEndReport CommandPrinter::FinishRun() { return LastDelivery(*this, owed_); }
 
 // Nothing of the job is taken until the command has printed it: a failure
 // at the form feed leaves it owed from where this delivery began.
@@ -47,18 +36,14 @@ void CommandPrinter::Deliver(const PrintJob& job, JobPosition from) {
   PrintCommandOutcome outcome;
   try {
     outcome = RunPrintCommand(words_, job.BytesFrom(from), timeout_);
-  } catch (const RunTimeError& fault) {
+  } catch (const DestinationFault& fault) {
     throw Failure(fault, job.FormFeed(), from);
   }
-  const std::string name = words_.empty() ? std::string("(none)") : Escaped(words_[0]);
-  if (outcome.errorNumber != 0 || !outcome.standardError.empty()) {
-    std::string notice = "printer command " + name + ": " + (outcome.errorNumber == 0 ? "printed" : outcome.reason);
-    if (!outcome.standardError.empty()) notice += "; its standard error ended:" + Indented(outcome.standardError);
-    if (notices_.empty() || notices_.back() != notice) notices_.push_back(notice);
+  if (outcome.errorNumber == 0) {
+    if (!outcome.standardError.empty()) Note("printed", outcome.standardError);
+    return;
   }
-  if (outcome.errorNumber == 0) return;
-  PrinterFailure failure =
-      Failure(RunTimeError(outcome.errorNumber, "printer command " + name + " " + outcome.reason), job.FormFeed(), from);
+  PrinterFailure failure = Failure(DestinationFault(outcome.errorNumber, outcome.reason), job.FormFeed(), from);
   failure.standardError = outcome.standardError;
   throw failure;
 }

@@ -18,8 +18,8 @@ class CommandPrinter final : public OwingPrinter {
   // go without reading more of its job or ending.
   CommandPrinter(std::string_view command, std::chrono::milliseconds timeout);
 
-  // What became of the jobs that failed, and what the command said on its
-  // standard error, come with the report.
+  // Why jobs failed, and what the command said on its standard error as it
+  // printed, come with the report.
   PrinterEndReport FinishRun() override;
 
  private:
@@ -29,7 +29,6 @@ class CommandPrinter final : public OwingPrinter {
 
   std::vector<std::string> words_;
   std::chrono::milliseconds timeout_;
-  std::vector<std::string> notices_;
 };
 
 }  // namespace kesp

@@ -14,7 +14,8 @@
 #include <cstring>
 #include <thread>
 
-#include "base/run_time_error.h"
+#include "base/command_printer/descendants.h"
+#include "base/printer_failure.h"
 #include "screen/ending_signals.h"
 
 extern char** environ;
@@ -37,8 +38,6 @@ const sigset_t& EndSignals() {
 }
 
 constexpr std::chrono::milliseconds kCheckInterval{10};
-// How long an ended command's group has to go after SIGTERM before SIGKILL.
-constexpr std::chrono::milliseconds kTerminateGrace{1000};
 // How much of a command's standard error is kept: the last of it.
 constexpr std::size_t kKeptStandardError = 4096;
 
@@ -69,7 +68,7 @@ class Pipe {
   explicit Pipe(bool writeHere) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-      throw RunTimeError(error_number::kDeviceFault, std::string("cannot make a pipe: ") + std::strerror(errno));
+      throw DestinationFault(error_number::kDeviceFault, std::string("cannot make a pipe: ") + std::strerror(errno));
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
     ::fcntl(writeHere ? writeEnd_ : readEnd_, F_SETFL, O_NONBLOCK);
@@ -99,12 +98,16 @@ class Pipe {
 };
 
 // A started command, the leader of a process group of its own; the group
-// is ended and the command reaped however the delivery is left.
+// is ended and the command reaped however the delivery is left, and so is
+// every descendant that left the group.
 class Child {
  public:
   // `spawnError` is 0 when it started.
   Child(const std::vector<std::string>& words, int input, int errors) : spawnError_(Spawn(words, input, errors)) {}
-  ~Child() { EndGroup(); }
+  ~Child() {
+    EndGroup();
+    EndEveryDescendant();
+  }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
 
@@ -165,7 +168,8 @@ class Child {
   void EndGroup() {
     if (group_ < 0 || (Ended() && GroupGone())) return;
     ::kill(-group_, SIGTERM);
-    const auto deadline = Clock::now() + kTerminateGrace;
+    ::kill(-group_, SIGCONT);  // a stopped one takes it
+    const auto deadline = Clock::now() + kDescendantGrace;
     while (!(Ended() && GroupGone()) && Clock::now() < deadline) std::this_thread::sleep_for(kCheckInterval);
     if (!GroupGone()) ::kill(-group_, SIGKILL);
     if (pid_ >= 0) Reaped(0);

@@ -28,8 +28,9 @@ struct PrintCommandOutcome {
 // timeout; one that cannot start, ends with another status or by a signal,
 // or leaves part of the job unread is a device fault. However the job goes,
 // the command and everything it started are ended (SIGTERM, then SIGKILL, to
-// the group) and reaped; a signal that ends the run (Ctrl-C, a hang-up) is
-// held back until they are gone.
+// the group, and to every descendant where this process has adopted them:
+// see EndEveryDescendant) and reaped; a signal that ends the run (Ctrl-C, a
+// hang-up) is held back until they are gone.
 PrintCommandOutcome RunPrintCommand(const std::vector<std::string>& words, std::string_view job,
                                     std::chrono::milliseconds timeout);
 

@@ -9,7 +9,6 @@
 
 #include "base/file_printer/descriptor_write.h"
 #include "base/file_printer/unprinted_file.h"
-#include "base/run_time_error.h"
 
 namespace kesp {
 namespace {
@@ -25,7 +24,7 @@ int Unread(int fd) {
 }  // namespace
 
 FilePrinter::FilePrinter(std::string path, PrinterPath kind, std::chrono::milliseconds timeout)
-    : OwingPrinter("to " + PrinterPlace(path)), path_(std::move(path)), kind_(kind), timeout_(timeout) {}
+    : OwingPrinter(FilePrinterNames(path)), path_(std::move(path)), kind_(kind), timeout_(timeout) {}
 
 FilePrinter::~FilePrinter() { Close(); }
 
@@ -55,14 +54,14 @@ void FilePrinter::Write(std::string_view bytes) {
   }
   const WriteOutcome outcome = WriteWithin(fd_, bytes, timeout_);
   progress_.written += outcome.written;
-  if (outcome.timedOut) throw RunTimeError(error_number::kDeviceTimeout, "printer " + path_ + " does not take output");
+  if (outcome.timedOut) throw DestinationFault(error_number::kDeviceTimeout, "took no output for " + Milliseconds(timeout_));
   if (outcome.error == EPIPE) ReaderLeft();
   if (outcome.error != 0) {
     Close();  // the next operation opens the destination afresh
     // A printer port reports paper out as "no space".
     const bool paperOut = opened_ == OpenedPrinterFile::Kind::Device && outcome.error == ENOSPC;
-    throw RunTimeError(paperOut ? error_number::kOutOfPaper : error_number::kDeviceFault,
-                       "printer write to " + path_ + " failed: " + std::strerror(outcome.error));
+    throw DestinationFault(paperOut ? error_number::kOutOfPaper : error_number::kDeviceFault,
+                           std::strerror(outcome.error));
   }
 }
 
@@ -78,7 +77,7 @@ void FilePrinter::AwaitReader() {
     if (left < unread) deadline = std::chrono::steady_clock::now() + timeout_;
     unread = left;
     if (unread > 0 && std::chrono::steady_clock::now() > deadline)
-      throw RunTimeError(error_number::kDeviceTimeout, "the reader of printer FIFO " + path_ + " does not read");
+      throw DestinationFault(error_number::kDeviceTimeout, "its reader read nothing for " + Milliseconds(timeout_));
   }
 }
 
@@ -88,8 +87,7 @@ void FilePrinter::ReaderLeft() {
   const JobPosition at = progress_.at;
   progress_ = {};
   Close();
-  throw Failure(RunTimeError(error_number::kDeviceFault, "the reader of printer " + path_ + " left before the end of the job"),
-                at, kJobStart);
+  throw Failure(DestinationFault(error_number::kDeviceFault, "its reader left before the end of a report"), at, kJobStart);
 }
 
 void FilePrinter::Close() {

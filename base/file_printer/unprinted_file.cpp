@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/posix_files/regular_file.h"
 #include "base/run_time_error.h"
@@ -34,7 +35,10 @@ int KeepUnprinted(std::string_view bytes) noexcept {
   return error;
 }
 
-PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed) {
+namespace {
+
+// The owed job printed once more; what is owed then kept.
+PrinterEndReport PrintOrKeepWhatIsOwed(Printer& printer, OwedReport& owed) {
   if (owed.Now().lines == 0) return {};
   std::string why;
   try {
@@ -56,6 +60,17 @@ PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed) {
     report.unkeptLines = std::string(left.bytes);
   }
   owed.Forget();
+  return report;
+}
+
+}  // namespace
+
+PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed) {
+  PrinterEndReport report = PrintOrKeepWhatIsOwed(printer, owed);
+  if (const PrinterNotices* notices = printer.Notices()) {
+    const std::vector<std::string> said = notices->Lines();
+    report.notices.insert(report.notices.begin(), said.begin(), said.end());
+  }
   return report;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The end of the run for a printer that still owes lines: the job it owes
-// printed once more, and what is owed after that kept in UNPRINTED.TXT.
+// The end of the run for a printer: the job it still owes printed once
+// more, what is owed after that kept in UNPRINTED.TXT, and why it failed.
 #include <string_view>
 
 #include "base/owed_report.h"
@@ -14,7 +14,9 @@ inline constexpr const char* kUnprintedFileName = "UNPRINTED.TXT";
 // it owes one. What is owed then is appended to UNPRINTED.TXT of the current
 // directory (a regular file only, never through a link) and forgotten; the
 // report says how many lines and why, and marks the run failed. Where the
-// file cannot take them, the lines themselves go to standard error.
+// file cannot take them, the lines themselves go to standard error. The
+// report's first lines are the printer's notices: why it failed, each
+// distinct failure once, that last try's among them.
 PrinterEndReport LastDelivery(Printer& printer, OwedReport& owed);
 
 // Appends `bytes` to UNPRINTED.TXT with async-signal-safe calls only; the

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/run_time_error.h"
+#include "base/printer_failure.h"
 
 namespace kesp::pdf {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostLinks = 40;  // as many as the system itself follows
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int errnoValue) {
-  throw RunTimeError(error_number::kDeviceFault, what + " " + path + ": " + std::strerror(errnoValue));
+  throw DestinationFault(error_number::kDeviceFault, what + " " + path + ": " + std::strerror(errnoValue));
 }
 
 // The file that `path` finally names, through any chain of symbolic links.
@@ -100,7 +100,7 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
   struct stat status {};
   const bool exists = ::stat(target.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
-    throw RunTimeError(error_number::kDeviceFault, "printer destination " + target + " is not a file");
+    throw DestinationFault(error_number::kDeviceFault, target + " is not a file");
   }
   // A file the user may not write is not theirs to replace, though its folder would let it be.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail("may not write", target, errno);

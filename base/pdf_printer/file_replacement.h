@@ -9,7 +9,7 @@ namespace kesp::pdf {
 // replaced; a new file gets the permissions the umask allows, a replaced one
 // keeps its own. Any failure (a missing folder, a file or folder that cannot
 // be written, a full disk, something other than a file in the way) is a
-// RunTimeError with the device fault number, and `path` is left as it was.
+// DestinationFault with the device fault number, and `path` is left as it was.
 void ReplaceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace kesp::pdf

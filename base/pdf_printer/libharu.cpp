@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/run_time_error.h"
+#include "base/printer_failure.h"
 
 namespace kesp::pdf {
 namespace {
@@ -21,13 +21,13 @@ std::atomic<bool> missingKnown{false};
 constexpr const char* kInstall = sizeof(KESP_LIBHARU_PACKAGE) > 1 ? "install the package " KESP_LIBHARU_PACKAGE
                                                                   : "install libharu";
 
-RunTimeError CannotLoad(const std::string& why) {
+DestinationFault CannotLoad(const std::string& why) {
   if (!missingKnown.load()) {
     const std::string said = "the PDF printer needs libharu, which could not be loaded (" + why + "): " + kInstall;
     std::memcpy(missing, said.data(), std::min(said.size(), sizeof missing - 1));
     missingKnown.store(true);
   }
-  return RunTimeError(error_number::kDeviceFault, "libharu could not be loaded");
+  return DestinationFault(error_number::kDeviceFault, "libharu could not be loaded");
 }
 
 Libharu Load() {

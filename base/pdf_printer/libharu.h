@@ -23,7 +23,7 @@ struct Libharu {
 };
 
 // The library's functions, loaded on the first call; a library that cannot
-// be loaded is a RunTimeError (a device fault), and the next call tries again.
+// be loaded is a DestinationFault (a device fault), and the next call tries again.
 const Libharu& Haru();
 
 // Once a load has failed, why, and what to install: "the PDF printer needs

@@ -8,7 +8,7 @@
 
 #include "base/pdf_printer/libharu.h"
 #include "base/pdf_printer/paper_drawing.h"
-#include "base/run_time_error.h"
+#include "base/printer_failure.h"
 #include "screen/cp437.h"
 
 namespace kesp::pdf {
@@ -82,7 +82,7 @@ std::string PdfDocument(const Paper& paper, const std::string& title, const std:
   Failure failure;
   const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(haru.Free)> document(
       haru.New(NoteFailure, &failure), haru.Free);
-  if (!document) throw RunTimeError(error_number::kDeviceFault, "cannot start a PDF document");
+  if (!document) throw DestinationFault(error_number::kDeviceFault, "cannot start a PDF document");
 
   haru.SetCompressionMode(document.get(), HPDF_COMP_ALL);
   haru.SetInfoAttr(document.get(), HPDF_INFO_TITLE, title.c_str());
@@ -94,7 +94,7 @@ std::string PdfDocument(const Paper& paper, const std::string& title, const std:
     char code[48];
     std::snprintf(code, sizeof code, "libharu error 0x%04X, detail %u", static_cast<unsigned>(failure.error),
                   static_cast<unsigned>(failure.detail));
-    throw RunTimeError(error_number::kDeviceFault, std::string("cannot make the PDF document: ") + code);
+    throw DestinationFault(error_number::kDeviceFault, std::string("cannot make the PDF document: ") + code);
   }
   return bytes;
 }

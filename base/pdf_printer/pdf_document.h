@@ -10,7 +10,7 @@ namespace kesp::pdf {
 using PrintedPage = std::vector<std::string>;  // at most kLinesPerPage lines of code page 437 text
 
 // The document's bytes: every page on `paper`, its lines in the standard
-// Courier face (no font embedded) as selectable text. Throws RunTimeError
+// Courier face (no font embedded) as selectable text. Throws DestinationFault
 // (device fault) when the document cannot be made.
 std::string PdfDocument(const Paper& paper, const std::string& title, const std::vector<PrintedPage>& pages);
 

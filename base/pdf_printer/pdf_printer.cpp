@@ -11,7 +11,6 @@
 #include "base/pdf_printer/file_replacement.h"
 #include "base/pdf_printer/libharu.h"
 #include "base/pdf_printer/pdf_document.h"
-#include "base/run_time_error.h"
 #include "screen/escaped_text.h"
 
 namespace kesp::pdf {
@@ -20,7 +19,7 @@ namespace {
 class PagePrinter final : public OwingPrinter {
  public:
   PagePrinter(std::string path, const Paper& paper, std::string title)
-      : OwingPrinter("to " + PrinterPlace(path)), path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
+      : OwingPrinter(FilePrinterNames(path)), path_(std::move(path)), paper_(paper), title_(std::move(title)) {}
   PagePrinter(const PagePrinter&) = delete;
   PagePrinter& operator=(const PagePrinter&) = delete;
 
@@ -71,7 +70,7 @@ class PagePrinter final : public OwingPrinter {
     pages_.push_back(std::move(page));
     try {
       ReplaceFile(path_, PdfDocument(paper_, title_, pages_));
-    } catch (const RunTimeError& fault) {
+    } catch (const DestinationFault& fault) {
       pages_.pop_back();
       throw Failure(fault, at, pageStart);
     }

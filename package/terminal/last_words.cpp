@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/command_printer/descendants.h"
+#include "base/decimal_text.h"
 #include "base/file_printer/unprinted_file.h"
 #include "screen/escaped_text.h"
 #include "screen/terminal/terminal_signals.h"
@@ -34,16 +36,7 @@ class Line {
   Line& Count(std::size_t number, std::string_view one, std::string_view many) {
     return Number(number).Text(" ").Text(number == 1 ? one : many);
   }
-  Line& Number(std::size_t number) {
-    char digits[24];
-    std::size_t count = 0;
-    do {
-      digits[count++] = static_cast<char>('0' + number % 10);
-      number /= 10;
-    } while (number > 0);
-    while (count > 0 && used_ < sizeof bytes_) bytes_[used_++] = digits[--count];
-    return *this;
-  }
+  Line& Number(std::size_t number) { return Text(DecimalText(number).View()); }
   void WriteTo(int fd) const { WriteAll(fd, {bytes_, used_}); }
 
   static void WriteAll(int fd, std::string_view bytes) {
@@ -59,22 +52,47 @@ class Line {
   std::size_t used_ = 0;
 };
 
-void KeepWhatIsOwed(const OwedReport& report, int signal) {
-  const OwedReport::Snapshot owed = report.Now();
-  if (owed.lines == 0) return;
-  const bool kept = KeepUnprinted(owed.bytes) == 0;
-  Line line;
-  line.Text(commandName).Text(": the printer did not take the last ").Count(owed.lines, "line", "lines");
-  line.Text(" (the run was ended by signal ").Number(static_cast<std::size_t>(signal));
-  line.Text(kept ? "); they are kept in " : "); they could not be kept in ").Text(kUnprintedFileName);
-  line.Text(kept ? "\n" : ", so here they are:\n");
-  line.WriteTo(STDERR_FILENO);
-  if (!kept) Line::WriteAll(STDERR_FILENO, owed.bytes);
+// What the printer owes, and whether UNPRINTED.TXT took it.
+struct KeptLines {
+  OwedReport::Snapshot owed;
+  bool kept;
+};
+
+KeptLines KeepWhatIsOwed(const Printer& printer) {
+  const OwedReport* report = printer.Owed();
+  const OwedReport::Snapshot owed = report != nullptr ? report->Now() : OwedReport::Snapshot{{}, 0};
+  return {owed, owed.lines > 0 && KeepUnprinted(owed.bytes) == 0};
 }
 
+void SayWhatIsOwed(const KeptLines& lines, int signal) {
+  if (lines.owed.lines == 0) return;
+  Line line;
+  line.Text(commandName).Text(": the printer did not take the last ").Count(lines.owed.lines, "line", "lines");
+  line.Text(" (the run was ended by signal ").Number(static_cast<std::size_t>(signal));
+  line.Text(lines.kept ? "); they are kept in " : "); they could not be kept in ").Text(kUnprintedFileName);
+  line.Text(lines.kept ? "\n" : ", so here they are:\n");
+  line.WriteTo(STDERR_FILENO);
+  if (!lines.kept) Line::WriteAll(STDERR_FILENO, lines.owed.bytes);
+}
+
+// Each line as it was made, its control characters escaped already.
+void SayNotices(const PrinterNotices& notices) {
+  const PrinterNotices::Snapshot said = notices.Now();
+  for (std::size_t line = 0; line < said.count; ++line) {
+    Line().Text(commandName).Text(": ").WriteTo(STDERR_FILENO);
+    Line::WriteAll(STDERR_FILENO, said.lines[line]);
+    Line::WriteAll(STDERR_FILENO, "\n");
+  }
+}
+
+// The owed lines are kept and the printer's descendants ended before
+// anything is said, which a standard error that nobody reads could hold up.
 void SayAtASignal(int signal) {
   if (printerAtASignal == nullptr) return;
-  if (const OwedReport* owed = printerAtASignal->Owed()) KeepWhatIsOwed(*owed, signal);
+  const KeptLines kept = KeepWhatIsOwed(*printerAtASignal);
+  EndEveryDescendant();
+  if (const PrinterNotices* notices = printerAtASignal->Notices()) SayNotices(*notices);
+  SayWhatIsOwed(kept, signal);
   SayWhatBecameOfThePrintouts(commandName, *printerAtASignal);
 }
 

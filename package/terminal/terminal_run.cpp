@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/command_printer/descendants.h"
 #include "package/command_line/standard_error.h"
 #include "package/edition/edition.h"
 #include "package/terminal/configured_printer.h"
@@ -58,8 +59,14 @@ std::string_view PaceSetting() {
 
 int RunInTerminal(std::string_view command, std::string_view first, std::optional<TourUse> tour,
                   std::chrono::milliseconds kioskIdle) {
+  // The run's only children are its printer commands: whatever they start
+  // stays theirs to end, after each job and once more here at the end.
+  AdoptEveryDescendant();
   TerminalEdition edition(command);
-  return RunEdition(edition, {.first = std::string(first), .tour = tour, .pace = PaceSetting(), .kioskIdle = kioskIdle});
+  const int status =
+      RunEdition(edition, {.first = std::string(first), .tour = tour, .pace = PaceSetting(), .kioskIdle = kioskIdle});
+  EndEveryDescendant();
+  return status;
 }
 
 }  // namespace kesp

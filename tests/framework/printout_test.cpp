@@ -29,7 +29,8 @@ class ScriptedPrinter : public Printer {
     froms.push_back(from);
     if (froms.size() > faults.size()) return;
     const Fault& fault = faults[froms.size() - 1];
-    throw PrinterFailure(RunTimeError(fault.number), fault.at, fault.resumeFrom, "to the test");
+    throw PrinterFailure(DestinationFault(fault.number, "it failed"), fault.at, fault.resumeFrom,
+                         {"to the test", "the test's printer"});
   }
 };
 

@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Press <RETURN> To Retry, <ESC> To Exit", {"Escape"}, 1}),
     [](const ::testing::TestParamInfo<EndingCase>& instance) { return instance.param.name; });
 
-// A signal that ends the run while a printer fault waits keeps what the
-// printer owes all the same: here the whole report, for a FIFO without a
-// reader.
+// A signal that ends the run while a printer fault waits says why the
+// printer failed and keeps what it owes all the same: here the whole report,
+// for a FIFO without a reader.
 TEST(ExitStatus, ASignalWhileAPrinterFaultWaitsKeepsTheOwedLines) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
@@ -88,8 +88,11 @@ TEST(ExitStatus, ASignalWhileAPrinterFaultWaitsKeepsTheOwedLines) {
     const std::string unprinted = ReadFile("UNPRINTED.TXT");
     EXPECT_TRUE(unprinted.ends_with("\f\r\n"));
     EXPECT_EQ(std::count(unprinted.begin(), unprinted.end(), '\n'), 50);  // the 49 lines and the form feed
-    EXPECT_EQ(ReadFile("stderr.txt"), "kespmenu: the printer did not take the last 50 lines (the run was ended by signal " +
-                                          std::to_string(signal) + "); they are kept in UNPRINTED.TXT\n");
+    const std::string folder = std::filesystem::current_path().string();
+    EXPECT_EQ(ReadFile("stderr.txt"), "kespmenu: printer printer.fifo in " + folder +
+                                          ": a FIFO with no reader for 5000 ms\n"
+                                          "kespmenu: the printer did not take the last 50 lines (the run was ended by "
+                                          "signal " + std::to_string(signal) + "); they are kept in UNPRINTED.TXT\n");
   }
 }
 
@@ -168,7 +171,8 @@ TEST(ExitStatus, AReportThatCouldNotBePrintedByTheEndIsKeptAndTheRunEndsWithOne)
   ASSERT_TRUE(WaitFor([] { return ReadFile("status").ends_with('\n'); }));
   EXPECT_EQ(ReadFile("status"), "1\n");
   const std::string stderrText = ReadFile("stderr.txt");
-  EXPECT_EQ(stderrText.rfind("kespmenu: printer command false: ended with status 1\n", 0), 0u) << stderrText;
+  // Why, for the try at the fault and the last one at the end, then what became of the report.
+  EXPECT_EQ(stderrText.rfind("kespmenu: printer command false: ended with status 1 (2 times)\n", 0), 0u) << stderrText;
   EXPECT_NE(stderrText.find("\nkespmenu: the printer did not take the last 50 lines"), std::string::npos) << stderrText;
   EXPECT_NE(stderrText.find("they are kept in UNPRINTED.TXT\n"), std::string::npos) << stderrText;
   const std::string unprinted = ReadFile("UNPRINTED.TXT");

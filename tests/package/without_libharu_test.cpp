@@ -1,6 +1,6 @@
 // A PDF printout on a system without libharu, which the package recommends
-// but does not need: the first page is a device fault, and after the run a
-// line says that the PDF printer needs libharu and what to install.
+// but does not need: the first page is a device fault, and after the run
+// lines say why and that the PDF printer needs libharu and what to install.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,13 +35,15 @@ TEST(WithoutLibharu, TheFirstPdfPageIsADeviceFaultAndALineAfterTheRunSaysWhatToI
   EXPECT_EQ(tmux.WaitForExit(), 128 + 2);
 
   const std::string said = ReadFile("stderr.txt");
+  const std::string why =
+      "kespmenu: printer reports.pdf in " + std::filesystem::current_path().string() + ": libharu could not be loaded\n";
   const std::string owed = "kespmenu: the printer did not take the last 50 lines (the run was ended by signal 2); "
                            "they are kept in UNPRINTED.TXT\n";
   const std::string missing = "kespmenu: the PDF printer needs libharu, which could not be loaded "
                               "(libhpdf-not-installed.so: cannot open shared object file: No such file or directory): "
                               "install ";
-  EXPECT_TRUE(said.starts_with(owed + missing)) << said;
-  EXPECT_EQ(said.find('\n', owed.size()), said.size() - 1) << said;  // one line, and no report printed
+  EXPECT_TRUE(said.starts_with(why + owed + missing)) << said;
+  EXPECT_EQ(said.find('\n', why.size() + owed.size()), said.size() - 1) << said;  // one line, and no report printed
   EXPECT_FALSE(std::filesystem::exists("reports.pdf"));
 }
 #endif

@@ -20,6 +20,7 @@ TEST(EscapedText, ShowsEachControlCharacterAsAnEscapeAndTheRestAsItIs) {
       {"\x01\x1f\x7f", "\\x01\\x1f\\x7f"},
       {"C:\\dos\\n", "C:\\dos\\n"},  // a backslash stays, so escaping twice changes nothing
       {"caf\xc3\xa9 \xff", "caf\xc3\xa9 \xff"},  // bytes of other alphabets stay
+      {"C1 \xc2\x9b" "2J, not C1 \xc2\xa0", "C1 \\xc2\\x9b2J, not C1 \xc2\xa0"},  // CSI as UTF-8; a no-break space
   };
   for (const auto& each : cases) {
     EXPECT_EQ(Escaped(each.text), each.shown) << each.shown;

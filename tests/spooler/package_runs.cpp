@@ -9,20 +9,6 @@ std::string RunInFolder(const std::filesystem::path& folder, const std::string& 
   return "cd '" + folder.string() + "' && exec '" + BuildExecutable(program) + "' " + arguments + " 2>" + errors;
 }
 
-const std::vector<Step> kUpToTheDetailReportsKey = {
-    {.fact = {25, 71, "X=Exit"}},
-    {.keys = {"Down", "Down", "Enter"}, .fact = {12, 28, "Division Report (Commercial)"}},  // the Print Menu
-    {.keys = {"Enter"}, .fact = {24, 3, "Press any key"}},
-    {.keys = {"Enter"}, .fact = {22, 23, "Press <ESC> to return or any key to begin printing .."}},
-};
-
-Step PrintTheDetailReport(const Fact& then) { return {.typed = "p", .fact = then}; }
-
-const std::vector<Step> kLeaveThroughTheMenus = {
-    {.keys = {"Escape"}, .fact = {0, 0, "Print An Estimate"}},  // the sub-menu closed
-    {.typed = "x", .fact = {0, 0, "RETURN TO DOS"}},            // the tutorial's topic menu
-};
-
 std::vector<std::string> Jobs(const std::string& printed) {
   const std::string formFeed = "\f\r\n";
   std::vector<std::string> jobs;

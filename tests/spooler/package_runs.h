@@ -1,14 +1,14 @@
 #pragma once
 // The package's runs that print through the spooler, in tmux: the
 // self-running tour, which prints the four sample reports, and the detail
-// report printed by keys from the product menu; and the print jobs as the
-// file printer writes them.
+// report printed by keys from the product menu (print_menu_steps.h); and the
+// print jobs as the file printer writes them.
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/screen_steps.h"
+#include "tests/support/print_menu_steps.h"
 
 namespace kesp::test {
 
@@ -21,17 +21,6 @@ constexpr std::chrono::seconds kWholeTourLimit{90};
 // says on standard error kept in the file `errors` there.
 std::string RunInFolder(const std::filesystem::path& folder, const std::string& program,
                         const std::string& arguments, const std::string& errors);
-
-// From kespmenu's first screen to the detail report's key: the Print Menu,
-// the detail report's notice and its explanation window.
-extern const std::vector<Step> kUpToTheDetailReportsKey;
-// The detail report's key, and then what the screen shows.
-Step PrintTheDetailReport(const Fact& then);
-// The way out once the report is printed: the Print Menu closed and the
-// tutorial's topic menu, where Esc then ends the run.
-extern const std::vector<Step> kLeaveThroughTheMenus;
-inline const Fact kPrinted = {22, 23, std::string(53, ' ')};  // the explanation window's prompt gone
-inline const Fact kPrinterFault = {23, 3, "Device Fault - Check Your Printer, Press <RETURN> When Ready"};
 
 // The print jobs of what the file printer wrote: each report up to and
 // including the line of its form feed.

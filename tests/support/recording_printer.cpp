@@ -27,7 +27,8 @@ void RecordingPrinter::Attempt(JobPosition at) {
   const auto failure = failures_.find(successes_);
   if (failure != failures_.end() && failure->second.times > 0) {
     --failure->second.times;
-    throw PrinterFailure(RunTimeError(failure->second.errorNumber, "printer failure"), at, at, "to the test");
+    throw PrinterFailure(DestinationFault(failure->second.errorNumber, "printer failure"), at, at,
+                         {"to the test", "the recording printer"});
   }
   ++successes_;
 }

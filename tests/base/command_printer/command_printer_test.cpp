@@ -92,8 +92,10 @@ TEST_F(CommandPrinterTest, AFailedJobSaysWhyWhereAndWhatTheCommandWroteOnItsStan
   CommandPrinter printer("./complains", kTimeout);
   const std::optional<PrinterFailure> failure = FailureIn(printer, Job({"LINE"}));
   ASSERT_TRUE(failure);
-  EXPECT_STREQ(failure->what(), "printer command ./complains ended with status 2 (25)");
+  EXPECT_STREQ(failure->what(), "printer command ./complains: ended with status 2 (25)");
   EXPECT_EQ(failure->destination, "through ./complains");
+  EXPECT_EQ(failure->printer, "printer command ./complains");
+  EXPECT_EQ(failure->reason, "ended with status 2");
   EXPECT_EQ(failure->standardError, "out of toner\n");
 }
 
@@ -192,17 +194,19 @@ TEST_F(CommandPrinterTest, AJobLeftAtTheEndOfTheRunGoesOnceMoreOrIsKeptInUnprint
     std::string command;
     std::function<void()> before;
     bool failed;
+    std::string times;   // how many times the command failed, as its notice says it
     std::string notice;  // a part of the last notice
     std::string unprinted;
     std::string unkept;  // the lines for standard error
   } cases[] = {
-      {"a command that works the second time", "./stand-in", [] {}, false, "", "", ""},
-      {"a failing command", "false", [] { WriteFile("UNPRINTED.TXT", "EARLIER\r\n"); }, true,
-       "the printer did not take the last 3 lines (printer command false ended with status 1 (25)); they are kept in "
+      {"a command that works the second time", "./stand-in", [] {}, false, "", "", "", ""},
+      {"a failing command", "false", [] { WriteFile("UNPRINTED.TXT", "EARLIER\r\n"); }, true, " (2 times)",
+       "the printer did not take the last 3 lines (printer command false: ended with status 1 (25)); they are kept in "
        "UNPRINTED.TXT",
        "EARLIER\r\nCUT\r\nOFF\r\n\f\r\n", ""},
       {"UNPRINTED.TXT a dangling link", "false", [] { std::filesystem::create_symlink("elsewhere.txt", "UNPRINTED.TXT"); },
-       true, "could not be kept in UNPRINTED.TXT (not a regular file), so here they are:", "", "CUT\r\nOFF\r\n\f\r\n"},
+       true, " (2 times)", "could not be kept in UNPRINTED.TXT (not a regular file), so here they are:", "",
+       "CUT\r\nOFF\r\n\f\r\n"},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,9 +215,9 @@ TEST_F(CommandPrinterTest, AJobLeftAtTheEndOfTheRunGoesOnceMoreOrIsKeptInUnprint
     EXPECT_EQ(FailureOf([&] { printer.Print(Job({"CUT", "OFF"}), kJobStart); }), error_number::kDeviceFault);
     const PrinterEndReport report = printer.FinishRun();
     EXPECT_EQ(report.failed, c.failed);
-    // Why the command failed, once however often, then what became of the lines.
+    // Why the command failed, once with how often, then what became of the lines.
     ASSERT_EQ(report.notices.size(), c.notice.empty() ? 1u : 2u);
-    EXPECT_EQ(report.notices[0], "printer command " + c.command + ": ended with status 1");
+    EXPECT_EQ(report.notices[0], "printer command " + c.command + ": ended with status 1" + c.times);
     if (c.notice.empty()) {
       EXPECT_EQ(ReadFile("printed.txt"), "CUT\r\nOFF\r\n\f\r\n");
     } else {

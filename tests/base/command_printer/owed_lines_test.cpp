@@ -1,7 +1,9 @@
 // Whatever a printer does, nothing of a report is lost: the run ends while a
 // printer fault waits for Return (here the keys run out, as when the
 // terminal goes), and then the destination and UNPRINTED.TXT hold every line
-// of the report at least once, UNPRINTED.TXT exactly the lines owed.
+// of the report at least once, UNPRINTED.TXT exactly the lines owed; and
+// why the printer failed is said, by a signal handler at the fault as much
+// as at the end of the run, each distinct failure once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -57,7 +59,20 @@ struct OwedCase {
   std::string setting;     // KESP_PRINTER
   std::string message;     // what the error handler shows
   bool ownedFromALine;     // what is owed starts where the destination stops, not at the report's start
+  // Why it failed, "{folder}" for the test's folder and "{bytes}" for the
+  // report's size: what a signal handler says while the fault's message
+  // waits, then the lines at the end of the run, after its last try.
+  std::string atTheFault;
+  std::vector<std::string> atTheEnd;
+  std::string script = {};  // the printer command ./stand-in, where the case has one
 };
+
+std::string Filled(std::string text, const std::string& report) {
+  const std::string folder = std::filesystem::current_path().string();
+  for (std::size_t at; (at = text.find("{folder}")) != std::string::npos;) text.replace(at, 8, folder);
+  for (std::size_t at; (at = text.find("{bytes}")) != std::string::npos;) text.replace(at, 7, std::to_string(report.size()));
+  return text;
+}
 
 void PrintTo(const OwedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -76,6 +91,7 @@ TEST_P(OwedLinesTest, TheDestinationAndUnprintedTxtHoldEveryLineAndUnprintedTxtT
   }
   if (c.name == "FifoWhoseReaderLeaves") reader = ReaderThatLeaves("printer.fifo", 3000, delivered);
   if (c.name == "DirectoryForPrintoutTxt") std::filesystem::create_directory("PRINTOUT.TXT");
+  if (!c.script.empty()) WriteScript("stand-in", c.script);
   // A file that fills up part of the way through the report.
   const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit previousLimit{};
@@ -92,6 +108,9 @@ TEST_P(OwedLinesTest, TheDestinationAndUnprintedTxtHoldEveryLineAndUnprintedTxtT
   });
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);  // for UNPRINTED.TXT to take the lines
   ::signal(SIGXFSZ, previousHandler);
+  const PrinterNotices::Snapshot atTheFault = printer->Notices()->Now();
+  EXPECT_EQ(std::vector<std::string>(atTheFault.lines, atTheFault.lines + atTheFault.count),
+            std::vector<std::string>{Filled(c.atTheFault, report)});
   if (c.name == "FileThatFillsUp") {
     // The last try at the end of the run finds a folder where the file was.
     delivered = ReadFile("report.txt");
@@ -114,19 +133,41 @@ TEST_P(OwedLinesTest, TheDestinationAndUnprintedTxtHoldEveryLineAndUnprintedTxtT
   for (const std::string& line : LinesOf(report)) EXPECT_TRUE(held.contains(line)) << line;
   EXPECT_TRUE(end.failed);
   const std::string count = "the printer did not take the last " + std::to_string(LinesOf(unprinted).size()) + " lines";
-  ASSERT_FALSE(end.notices.empty());
+  ASSERT_EQ(end.notices.size(), c.atTheEnd.size() + 1);
+  for (std::size_t line = 0; line < c.atTheEnd.size(); ++line) EXPECT_EQ(end.notices[line], Filled(c.atTheEnd[line], report));
   EXPECT_EQ(end.notices.back().rfind(count, 0), 0u) << end.notices.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachPrinterFault, OwedLinesTest,
-    ::testing::Values(OwedCase{"FifoWithoutAReader", "printer.fifo", kTimeoutMessage, false},
-                      OwedCase{"FifoWhoseReaderLeaves", "printer.fifo", kFaultMessage, false},
-                      OwedCase{"DirectoryForPrintoutTxt", "", kFaultMessage, false},
-                      OwedCase{"FileThatFillsUp", "report.txt", kFaultMessage, true},
-                      OwedCase{"CommandThatFails", "|false", kFaultMessage, false},
-                      OwedCase{"CommandThatNeverReads", "|sleep 30", kTimeoutMessage, false},
-                      OwedCase{"PdfDocumentInAMissingFolder", "missing/printout.pdf", kFaultMessage, false}),
+    ::testing::Values(
+        OwedCase{"FifoWithoutAReader", "printer.fifo", kTimeoutMessage, false,
+                 "printer printer.fifo in {folder}: a FIFO with no reader for 500 ms",
+                 {"printer printer.fifo in {folder}: a FIFO with no reader for 500 ms (2 times)"}},
+        OwedCase{"FifoWhoseReaderLeaves", "printer.fifo", kFaultMessage, false,
+                 "printer printer.fifo in {folder}: its reader left before the end of a report",
+                 {"printer printer.fifo in {folder}: its reader left before the end of a report",
+                  "printer printer.fifo in {folder}: a FIFO with no reader for 500 ms"}},
+        OwedCase{"DirectoryForPrintoutTxt", "", kFaultMessage, false,
+                 "printer PRINTOUT.TXT in {folder}: Is a directory",
+                 {"printer PRINTOUT.TXT in {folder}: Is a directory (2 times)"}},
+        OwedCase{"FileThatFillsUp", "report.txt", kFaultMessage, true, "printer report.txt in {folder}: File too large",
+                 {"printer report.txt in {folder}: File too large", "printer report.txt in {folder}: Is a directory"}},
+        OwedCase{"CommandThatFails", "|false", kFaultMessage, false, "printer command false: ended with status 1",
+                 {"printer command false: ended with status 1 (2 times)"}},
+        OwedCase{"CommandKilledAfterItComplained", "|./stand-in", kFaultMessage, false,
+                 "printer command ./stand-in: ended by signal 9; its standard error ended:\n  out of \\e[1mtoner",
+                 {"printer command ./stand-in: ended by signal 9 (2 times); its standard error ended:\n"
+                  "  out of \\e[1mtoner"},
+                 "cat >/dev/null\nprintf 'out of \\033[1mtoner\\n' >&2\nkill -KILL $$"},
+        OwedCase{"CommandThatNeverReads", "|sleep 30", kTimeoutMessage, false,
+                 "printer command sleep: read 0 bytes of {bytes} bytes, then nothing for 500 ms",
+                 {"printer command sleep: read 0 bytes of {bytes} bytes, then nothing for 500 ms (2 times)"}},
+        OwedCase{"PdfDocumentInAMissingFolder", "missing/printout.pdf", kFaultMessage, false,
+                 "printer missing/printout.pdf in {folder}: cannot make a file beside missing/printout.pdf: No such "
+                 "file or directory",
+                 {"printer missing/printout.pdf in {folder}: cannot make a file beside missing/printout.pdf: No such "
+                  "file or directory (2 times)"}}),
     [](const ::testing::TestParamInfo<OwedCase>& instance) { return instance.param.name; });
 
 }  // namespace

@@ -132,7 +132,9 @@ TEST_F(FilePrinterTest, AFifoIsAPrinterThatTimesOutWithoutAReader) {
 
   std::future<std::string> reader = std::async(std::launch::async, [] { return ReadFile("printer"); });
   EXPECT_FALSE(FailureIn(*printer, job, failure->resumeFrom));
-  EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
+  // Closes the FIFO, so that the reader sees its end, and says why the first try failed.
+  EXPECT_EQ(printer->FinishRun().notices,
+            std::vector<std::string>{"printer " + PrinterPlace("printer") + ": a FIFO with no reader for 200 ms"});
   EXPECT_EQ(reader.get(), "FIRST\r\nSECOND\r\n\f\r\n");
 }
 
@@ -161,7 +163,8 @@ TEST_F(FilePrinterTest, AFifoReaderThatLeavesMidJobIsGivenTheWholeJobAgain) {
   EXPECT_EQ(failure->resumeFrom, kJobStart);
   std::future<std::string> next = std::async(std::launch::async, [] { return ReadFile("printer"); });
   EXPECT_FALSE(FailureIn(*printer, job, failure->resumeFrom));
-  EXPECT_TRUE(printer->FinishRun().notices.empty());  // closes the FIFO: the reader sees its end
+  EXPECT_EQ(printer->FinishRun().notices,  // closes the FIFO: the reader sees its end
+            std::vector<std::string>{"printer " + PrinterPlace("printer") + ": its reader left before the end of a report"});
   EXPECT_EQ(leaving.get(), bytes.substr(0, 3000));
   EXPECT_EQ(next.get(), bytes);
   EXPECT_EQ(printer->Printed().reports, 1u);  // given twice, printed once
@@ -241,9 +244,11 @@ TEST_F(FilePrinterTest, AJobStillOwedAtTheEndOfTheRunIsKeptWhenItCannotBePrinted
   EXPECT_EQ(FailureOf([&] { printer->Print(Job({"LINE"}), kJobStart); }), error_number::kDeviceFault);
   const PrinterEndReport report = printer->FinishRun();
   EXPECT_TRUE(report.failed);
-  ASSERT_EQ(report.notices.size(), 1u);
-  EXPECT_NE(report.notices[0].find("2 lines"), std::string::npos) << report.notices[0];
-  EXPECT_NE(report.notices[0].find("kept in UNPRINTED.TXT"), std::string::npos) << report.notices[0];
+  // Why, once for both tries, then what became of the lines.
+  ASSERT_EQ(report.notices.size(), 2u);
+  EXPECT_EQ(report.notices[0], "printer " + PrinterPlace("spool/report.txt") + ": No such file or directory (2 times)");
+  EXPECT_NE(report.notices[1].find("2 lines"), std::string::npos) << report.notices[1];
+  EXPECT_NE(report.notices[1].find("kept in UNPRINTED.TXT"), std::string::npos) << report.notices[1];
   EXPECT_EQ(ReadFile("UNPRINTED.TXT"), "LINE\r\n\f\r\n");
 
   printer = PrinterFor("spool/report.txt", kShortTimeout);

@@ -91,7 +91,8 @@ TEST_P(JobFaultTest, ReturnPrintsTheRestOfTheReportEveryLineOnce) {
   EXPECT_TRUE(PrintWithTheFault(printer, [&] { limit.Lift(); }, {keys::Enter}));
   EXPECT_EQ(messages, std::vector<std::string>{kFaultMessage});
   EXPECT_EQ(ReadFile("report.txt"), report);
-  EXPECT_TRUE(printer.FinishRun().notices.empty());
+  EXPECT_EQ(printer.FinishRun().notices,
+            std::vector<std::string>{"printer " + PrinterPlace("report.txt") + ": File too large"});
   EXPECT_FALSE(std::filesystem::exists("UNPRINTED.TXT"));
 }
 
