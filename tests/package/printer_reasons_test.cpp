@@ -126,13 +126,13 @@ std::vector<ReasonsCase> Cases() {
   std::vector<ReasonsCase> cases = {
       {"ACommandAtCtrlC", "|{root}/spooler", kComplains, "", Ending::kCtrlC,
        "kespmenu: printer command {root}/spooler: ended with status 4; its standard error ended:\n"
-       "  spooler broke \\e[1m!\n" + kOwed + "2); they are kept in UNPRINTED.TXT\n"},
+       "  spooler broke \\x1b[1m!\n" + kOwed + "2); they are kept in UNPRINTED.TXT\n"},
       {"AFileInAMissingFolderAtAHangUp", "{root}/no/such/folder/x.txt", "", "", Ending::kHangUp,
        "kespmenu: printer {root}/no/such/folder/x.txt: No such file or directory\n" + kOwed +
            "1); they are kept in UNPRINTED.TXT\n"},
       {"ACommandMendedThenANormalEnd", "|{root}/spooler", kComplains, "mended", Ending::kNormalEnd,
        "kespmenu: printer command {root}/spooler: ended with status 4; its standard error ended:\n"
-       "  spooler broke \\e[1m!\n"
+       "  spooler broke \\x1b[1m!\n"
        "kespmenu: 1 report printed through {root}/spooler\n"},
       {"AFileMendedThenTheErrorHandlersEnd", "{root}/no/such/folder/x.txt", "", "no/such/folder",
        Ending::kErrorHandlersEnd,

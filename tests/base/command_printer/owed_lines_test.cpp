@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         OwedCase{"CommandThatFails", "|false", kFaultMessage, false, "printer command false: ended with status 1",
                  {"printer command false: ended with status 1 (2 times)"}},
         OwedCase{"CommandKilledAfterItComplained", "|./stand-in", kFaultMessage, false,
-                 "printer command ./stand-in: ended by signal 9; its standard error ended:\n  out of \\e[1mtoner",
+                 "printer command ./stand-in: ended by signal 9; its standard error ended:\n  out of \\x1b[1mtoner",
                  {"printer command ./stand-in: ended by signal 9 (2 times); its standard error ended:\n"
-                  "  out of \\e[1mtoner"},
+                  "  out of \\x1b[1mtoner"},
                  "cat >/dev/null\nprintf 'out of \\033[1mtoner\\n' >&2\nkill -KILL $$"},
         OwedCase{"CommandThatNeverReads", "|sleep 30", kTimeoutMessage, false,
                  "printer command sleep: read 0 bytes of {bytes} bytes, then nothing for 500 ms",
