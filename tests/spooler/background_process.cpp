@@ -27,7 +27,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // The path of the executable `name` on PathWithSystemCommands(), or nothing.
 std::string Found(const std::string& name) {
   if (name.find('/') != std::string::npos) return name;
-  std::string_view folders = std::string_view(PathWithSystemCommands()).substr(std::string_view("PATH=").size());
+  const std::string path = PathWithSystemCommands();
+  std::string_view folders = std::string_view(path).substr(std::string_view("PATH=").size());
   while (!folders.empty()) {
     const std::size_t end = folders.find(':');
     const std::string candidate = std::string(folders.substr(0, end)) + "/" + name;
